@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Mervik: set up, build, run, test.
+#   ./mervik.sh run    build and start the program
+#   ./mervik.sh test   build and run every test headless
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+          qt6-translations-l10n fonts-liberation2)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+  local preset=$1
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build release
+    # the program works in the directory it is started in
+    exec ./build/release/src/app/mervik
+    ;;
+  test)
+    install_missing
+    build debug
+    QT_QPA_PLATFORM=offscreen ctest --preset debug -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
