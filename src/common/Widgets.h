@@ -1,0 +1,77 @@
+// Small pieces every window is built from.
+#pragma once
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QRadioButton>
+
+#include <functional>
+
+class QButtonGroup;
+
+namespace mervik {
+
+// A titled group of radio buttons with one selected index. Setting the
+// index in code runs the same click behaviour as a user's click, but only
+// when the selection changes.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr,
+                        int columns = 1);
+    int ItemIndex() const { return index_; }
+    int Count() const { return static_cast<int>(buttons_.size()); }
+    void SetItemIndex(int index);
+    QRadioButton* Button(int i) const { return buttons_.value(i); }
+signals:
+    void Click();
+
+private:
+    void select(int index);
+    QList<QRadioButton*> buttons_;
+    int index_ = -1;
+};
+
+// Runs the handler when the focus leaves the widget for another control of
+// the same window, as a field's exit event does. A handler that opens a
+// message box does not run itself again.
+void PriOdchodu(QWidget* field, std::function<void()> handler);
+
+// Verdict text coloured green for a pass, red for a failure.
+void NastavVerdikt(QLabel* label, const QString& text);
+// Text colour of a label (RGB given by the windows).
+void NastavBarvu(QLabel* label, const QColor& color);
+inline const QColor kZelena(0, 255, 0);
+inline const QColor kCervena(255, 0, 0);
+inline const QColor kZluta(255, 255, 0);
+
+// An edit field with its caption as buddy, so the accessible name of the
+// field is what the user reads beside it.
+QLineEdit* NoveEdit(const QString& objectName, QLabel* caption, QWidget* parent = nullptr);
+QLabel* NovyPopisek(const QString& text, QWidget* parent = nullptr);
+
+// A result label: bold and right-aligned where the window asks for it.
+QLabel* NovyVysledek(const QString& objectName, QWidget* parent = nullptr, bool bold = true);
+
+// Base of every calculator window and input dialog: fixed size from its
+// layout, no title-bar buttons, F1 opens the help at its context number.
+class CalcWindow : public QDialog {
+    Q_OBJECT
+public:
+    CalcWindow(const QString& objectName, const QString& caption, int helpContext, QWidget* parent = nullptr);
+    int HelpContext() const { return helpContext_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Runs every time the window is shown, as the window's activation.
+    virtual void FormActivate() {}
+
+private:
+    int helpContext_;
+};
+
+} // namespace mervik

@@ -1,0 +1,218 @@
+#include "Mrvbase.h"
+
+#include "common/Picture.h"
+#include "common/Services.h"
+#include "shell/core/Placement.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mervik {
+
+TFmrvbase* Fmrvbase = nullptr;
+
+namespace {
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+QFrame* pictureFrame(QWidget* parent, Obrazek* picture, QSize size) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setLineWidth(1);
+    auto* l = new QVBoxLayout(f);
+    l->setContentsMargins(1, 1, 1, 1);
+    l->addWidget(picture);
+    picture->setFixedSize(size - QSize(2, 2));
+    picture->NastavRoztazeni(true);
+    return f;
+}
+} // namespace
+
+TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                                 Qt::WindowCloseButtonHint) {
+    setObjectName("Fmrvbase");
+    setWindowTitle(u("Mervik výpočty"));
+
+    auto* central = new QWidget(this);
+    central->setObjectName("Client");
+    setCentralWidget(central);
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 6);
+    v->setSpacing(6);
+
+    Panel1 = new QFrame(central);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    Panel1->setLineWidth(2);
+    Panel1->setFixedHeight(92);
+    auto* pl = new QHBoxLayout(Panel1);
+    pl->setContentsMargins(7, 7, 6, 7);
+    pl->setSpacing(6);
+    Image2 = new Obrazek(":/emblem.svg", Panel1);
+    Image2->setObjectName("Image2");
+    Image1 = new Obrazek(":/banner.svg", Panel1);
+    Image1->setObjectName("Image1");
+    pl->addWidget(pictureFrame(Panel1, Image2, QSize(65, 78)));
+    pl->addWidget(pictureFrame(Panel1, Image1, QSize(257, 78)));
+    v->addWidget(Panel1);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(7, 0, 7, 0);
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(6);
+    auto button = [&](const char* name, const char* caption, const char* hint, int row, int col) {
+        auto* b = new QPushButton(u(caption), central);
+        b->setObjectName(name);
+        if (hint) b->setToolTip(u(hint));
+        b->setMinimumWidth(60);
+        grid->addWidget(b, row, col);
+        return b;
+    };
+    Hmotnost = button("Hmotnost", "Hmotnost", "Výpočet hmotnosti různých profilů a materiálů", 0, 0);
+    Rozvin = button("Rozvin", "Rozvin", "Výpočet rozvinutých délek plechu pro L, U, Z a C-profil", 0, 1);
+    Ohyb = button("Ohyb", "Ohyb", "Výpočet rozvinutých délek pro obecný úhel ohybu", 0, 2);
+    Prumery = button("Prumery", "Průměry", "Výpočet mezních rozměrů trubek dle ČSN 42 5715", 0, 3);
+    Konec = button("Konec", "Konec", nullptr, 0, 5);
+    Pruziny = button("Pruziny", "Pružiny", "Výpočet zkrutných pružin dle ČSN 02 6001", 1, 0);
+    Bretez = button("Bretez", "Řetězy", "Výpočet řetězových převodů dle ČSN 01 4809", 1, 1);
+    Blana = button("Blana", "Lana", "Výpočet ocelových lan pro jeřáby a zdvihadla dle ČSN 27 0100", 1, 2);
+    Bremen = button("Bremen", "Řemeny", nullptr, 1, 3);
+    Bhlp = button("Bhlp", "Nápověda", nullptr, 1, 5);
+    Baprox = button("Baprox", "Aproximace", nullptr, 2, 5);
+    grid->setColumnMinimumWidth(4, 4);
+    v->addLayout(grid);
+
+    auto* menu = menuBar();
+    menu->setObjectName("Menu");
+    auto item = [this](QMenu* m, const char* name, const char* caption) {
+        auto* a = m->addAction(u(caption));
+        a->setObjectName(name);
+        return a;
+    };
+    QMenu* vyp = menu->addMenu(u("Výpočty"));
+    M1VypHmot1 = item(vyp, "M1VypHmot1", "Hmotnost");
+    M1VypRozv1 = item(vyp, "M1VypRozv1", "Rozvin");
+    M1VypOhyb1 = item(vyp, "M1VypOhyb1", "Ohyb");
+    M1VypPruz1 = item(vyp, "M1VypPruz1", "Pružiny");
+    M1VypLana1 = item(vyp, "M1VypLana1", "Lana");
+    M1VypPrum1 = item(vyp, "M1VypPrum1", "Průměry");
+    QMenu* prevody = vyp->addMenu(u("Převody"));
+    M1VypRet1 = item(prevody, "M1VypRet1", "Řetězy");
+    M1VypRem1 = item(prevody, "M1VypRem1", "Řemeny");
+    vyp->addSeparator();
+    M1Aprox = item(vyp, "M1Aprox", "Aproximace");
+    vyp->addSeparator();
+    M1Konec1 = item(vyp, "M1Konec1", "Konec");
+    QMenu* nas = menu->addMenu(u("Nástroje"));
+    M1NasSprint1 = item(nas, "M1NasSprint1", "Font tiskárny");
+    M1NasTisk1 = item(nas, "M1NasTisk1", "Zkušební stránka");
+    M1NasIni1 = item(nas, "M1NasIni1", "Reset INI");
+    M1NasStretch1 = item(nas, "M1NasStretch1", "Obrázky 1:1");
+    QMenu* pomoc = menu->addMenu(u("Pomoc"));
+    M1HelpMan1 = item(pomoc, "M1HelpMan1", "Nápověda");
+    M1HelpAutor1 = item(pomoc, "M1HelpAutor1", "O autorovi");
+    M1HelpProgr1 = item(pomoc, "M1HelpProgr1", "O programu");
+
+    // commands whose windows have not joined yet stay disabled
+    for (QAction* a : {M1NasSprint1, M1NasTisk1, M1NasIni1, M1NasStretch1, M1HelpAutor1, M1HelpProgr1})
+        a->setEnabled(false);
+
+    const std::array<Vstup, static_cast<size_t>(Kalkulacka::Pocet)> vstupy{{
+        {Hmotnost, M1VypHmot1}, {Rozvin, M1VypRozv1}, {Ohyb, M1VypOhyb1}, {Prumery, M1VypPrum1},
+        {Pruziny, M1VypPruz1}, {Bretez, M1VypRet1}, {Blana, M1VypLana1}, {Bremen, M1VypRem1},
+        {Baprox, M1Aprox},
+    }};
+    vstupy_ = vstupy;
+    for (size_t i = 0; i < vstupy_.size(); ++i) {
+        auto which = static_cast<Kalkulacka>(i);
+        auto open = [this, which] { OtevriKalkulacku(which); };
+        connect(vstupy_[i].button, &QPushButton::clicked, this, open);
+        connect(vstupy_[i].action, &QAction::triggered, this, open);
+        vstupy_[i].button->setEnabled(false);
+        vstupy_[i].action->setEnabled(false);
+    }
+
+    connect(Konec, &QPushButton::clicked, this, &QWidget::close);
+    connect(M1Konec1, &QAction::triggered, this, &QWidget::close);
+    auto help = [] { Sluzby().HelpContents(); };
+    connect(Bhlp, &QPushButton::clicked, this, help);
+    connect(M1HelpMan1, &QAction::triggered, this, help);
+
+    setFixedSize(sizeHint().expandedTo(QSize(341, 175 + menuBar()->sizeHint().height())));
+}
+
+void TFmrvbase::PripojOkno(Kalkulacka which, QDialog* window) {
+    const auto i = static_cast<size_t>(which);
+    okna_[i] = window;
+    vstupy_[i].button->setEnabled(window != nullptr);
+    vstupy_[i].action->setEnabled(window != nullptr);
+}
+
+int TFmrvbase::clientHeight() const { return centralWidget()->height(); }
+
+int TFmrvbase::outerHeight() const { return frameGeometry().height(); }
+
+void TFmrvbase::UmistiOstatni() {
+    const QRect frame = frameGeometry();
+    const auto p = shell::UmisteniOkna({frame.left(), frame.top()}, outerHeight(), clientHeight(), Panel1->height());
+    for (QDialog* w : okna_)
+        if (w) w->move(p.left, p.top);
+}
+
+void TFmrvbase::ObnovPolohu(int calculatorLeft, int calculatorTop) {
+    const auto p = shell::PolohaHlavnihoOkna({calculatorLeft, calculatorTop}, outerHeight(), clientHeight(),
+                                             Panel1->height());
+    move(p.left, p.top);
+}
+
+void TFmrvbase::OtevriKalkulacku(Kalkulacka which) {
+    QDialog* w = Okno(which);
+    if (!w) return;
+    UmistiOstatni();
+    Sluzby().ShowModal(w);
+}
+
+void TFmrvbase::showEvent(QShowEvent* event) {
+    // the first activation: calculator windows are modal, so the main
+    // window is not activated again in a way that matters
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TFmrvbase::FormActivate() {
+    if (PriAktivaci) PriAktivaci();
+}
+
+void TFmrvbase::FormClose() {
+    UmistiOstatni();
+    if (PriZavreni) PriZavreni();
+}
+
+void TFmrvbase::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TFmrvbase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        Sluzby().HelpContext(1);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace mervik

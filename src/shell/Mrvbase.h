@@ -1,0 +1,99 @@
+// The main window: two pictures, the buttons and the menu that open the
+// calculators.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QDialog;
+class QFrame;
+class QPushButton;
+
+namespace mervik {
+
+class Obrazek;
+
+// The calculator windows in the order they are placed.
+enum class Kalkulacka { Hmotnost, Rozvin, Ohyb, Prumery, Pruziny, Retezy, Lana, Remeny, Aprox, Pocet };
+
+class TFmrvbase : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFmrvbase(QWidget* parent = nullptr);
+
+    QFrame* Panel1;
+    Obrazek* Image1; // title banner
+    Obrazek* Image2; // emblem
+    QPushButton* Hmotnost;
+    QPushButton* Rozvin;
+    QPushButton* Ohyb;
+    QPushButton* Prumery;
+    QPushButton* Konec;
+    QPushButton* Pruziny;
+    QPushButton* Bretez;
+    QPushButton* Blana;
+    QPushButton* Bremen;
+    QPushButton* Bhlp;
+    QPushButton* Baprox;
+
+    QAction* M1VypHmot1;
+    QAction* M1VypRozv1;
+    QAction* M1VypOhyb1;
+    QAction* M1VypPruz1;
+    QAction* M1VypLana1;
+    QAction* M1VypPrum1;
+    QAction* M1VypRet1;
+    QAction* M1VypRem1;
+    QAction* M1Aprox;
+    QAction* M1Konec1;
+    QAction* M1NasSprint1;
+    QAction* M1NasTisk1;
+    QAction* M1NasIni1;
+    QAction* M1NasStretch1;
+    QAction* M1HelpMan1;
+    QAction* M1HelpAutor1;
+    QAction* M1HelpProgr1;
+
+    // A calculator window joins the main window: its button and menu item
+    // open it. Until then both are disabled.
+    void PripojOkno(Kalkulacka which, QDialog* window);
+    QDialog* Okno(Kalkulacka which) const { return okna_[static_cast<size_t>(which)]; }
+
+    // Places every calculator window under the picture band.
+    void UmistiOstatni();
+    // Puts the main window where a calculator stored at (left, top) was placed from.
+    void ObnovPolohu(int calculatorLeft, int calculatorTop);
+    // Opens a calculator: placement, then modal.
+    void OtevriKalkulacku(Kalkulacka which);
+
+    // Steps run on first activation and on closing; the settings file
+    // plugs in here.
+    std::function<void()> PriAktivaci;
+    std::function<void()> PriZavreni;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int outerHeight() const;
+    int clientHeight() const;
+    void FormActivate();
+    void FormClose();
+
+    struct Vstup {
+        QPushButton* button;
+        QAction* action;
+    };
+    std::array<Vstup, static_cast<size_t>(Kalkulacka::Pocet)> vstupy_{};
+    std::array<QDialog*, static_cast<size_t>(Kalkulacka::Pocet)> okna_{};
+    bool activated_ = false;
+};
+
+extern TFmrvbase* Fmrvbase;
+
+} // namespace mervik

@@ -1,0 +1,125 @@
+#include "Prumer.h"
+
+#include "common/IniBinding.h"
+#include "common/Services.h"
+#include "common/core/Numbers.h"
+#include "tubes/core/TubeLimits.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mervik {
+
+TFprumer* Fprumer = nullptr;
+
+namespace {
+QFrame* panel(QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setFrameShadow(QFrame::Raised);
+    return f;
+}
+} // namespace
+
+TFprumer::TFprumer(QWidget* parent)
+    : CalcWindow("Fprumer", QString::fromUtf8("Výpočet  mezních rozměrů trubek dle ČSN 42 5715 "), 5, parent) {
+    auto* top = new QVBoxLayout(this);
+
+    auto* buttons = new QHBoxLayout;
+    Vypocet = new QPushButton(QString::fromUtf8("Výpočet"), this);
+    Vypocet->setObjectName("Vypocet");
+    Konec = new QPushButton("Konec", this);
+    Konec->setObjectName("Konec");
+    buttons->addWidget(Vypocet);
+    buttons->addStretch();
+    buttons->addWidget(Konec);
+    top->addLayout(buttons);
+
+    auto* in = panel(this);
+    auto* inGrid = new QGridLayout(in);
+    auto* lD = new QLabel(QString::fromUtf8("Vnější pruměr trubky  [mm]"), in);
+    Vprum = NoveEdit("Vprum", lD, in);
+    auto* ls = new QLabel(QString::fromUtf8("Síla stěny [mm]"), in);
+    Silste = NoveEdit("Silste", ls, in);
+    Vprum->setText("100");
+    Silste->setText("10");
+    inGrid->addWidget(lD, 0, 0);
+    inGrid->addWidget(Vprum, 0, 1);
+    inGrid->addWidget(ls, 1, 0);
+    inGrid->addWidget(Silste, 1, 1);
+    top->addWidget(in);
+
+    auto* out = panel(this);
+    auto* outGrid = new QGridLayout(out);
+    const struct {
+        const char* caption;
+        const char* name;
+        QLabel** label;
+    } rows[] = {
+        {"Minimální vnější pruměr trubky", "Odmin", &Odmin},
+        {"Maximální vnější průměr trubky", "Odmax", &Odmax},
+        {"Minimální tloušťka stěny", "Smin", &Smin},
+        {"Maximální tloušťka stěny", "Smax", &Smax},
+        {"Minimální vnitřní průměr", "Idmin", &Idmin},
+        {"Maximální vnitřní průměr", "Idmax", &Idmax},
+    };
+    int r = 0;
+    for (const auto& row : rows) {
+        auto* caption = new QLabel(QString::fromUtf8(row.caption), out);
+        *row.label = NovyVysledek(row.name, out);
+        (*row.label)->setMinimumWidth(90);
+        caption->setBuddy(*row.label);
+        (*row.label)->setAccessibleName(caption->text());
+        outGrid->addWidget(caption, r, 0);
+        outGrid->addWidget(*row.label, r, 1);
+        ++r;
+    }
+    outGrid->setColumnMinimumWidth(1, 100);
+    top->addWidget(out);
+    setMinimumWidth(445);
+
+    connect(Vypocet, &QPushButton::clicked, this, &TFprumer::VypocetClick);
+    connect(Konec, &QPushButton::clicked, this, &TFprumer::KonecClick);
+    Vypocet->setDefault(true);
+
+    IniVazby::Instance().Edit(82, Vprum);
+    IniVazby::Instance().Edit(83, Silste);
+}
+
+void TFprumer::Nuluj() {
+    for (QLabel* l : {Odmin, Odmax, Smin, Smax, Idmin, Idmax}) l->clear();
+}
+
+void TFprumer::FormActivate() { Nuluj(); }
+
+void TFprumer::VypocetClick() {
+    const double D = CtiCislo(Vprum->text().toStdString());
+    Vprum->setText(QString::fromStdString(PisCislo(D, 1)));
+    const double s = CtiCislo(Silste->text().toStdString());
+    Silste->setText(QString::fromStdString(PisCislo(s, 1)));
+    auto r = tubes::UrciMezniRozmery(D, s);
+    if (!r) {
+        Nuluj();
+        Sluzby().Beep();
+        Sluzby().Message(this, QString::fromUtf8(tubes::kMimoRozsah));
+        return;
+    }
+    PisVysledky(r->Dmin, r->Dmax, r->smin, r->smax, r->dmin, r->dmax);
+}
+
+void TFprumer::PisVysledky(double Dmin, double Dmax, double smin, double smax, double dmin, double dmax) {
+    auto put = [](QLabel* l, double v) { l->setText(QString::fromStdString(PisCislo(v, 2))); };
+    put(Odmin, Dmin);
+    put(Odmax, Dmax);
+    put(Smin, smin);
+    put(Smax, smax);
+    put(Idmin, dmin);
+    put(Idmax, dmax);
+}
+
+void TFprumer::KonecClick() { accept(); }
+
+} // namespace mervik

@@ -1,0 +1,39 @@
+// Tube limit dimensions window.
+#pragma once
+
+#include "common/Widgets.h"
+
+class QPushButton;
+
+namespace mervik {
+
+class TFprumer : public CalcWindow {
+    Q_OBJECT
+public:
+    explicit TFprumer(QWidget* parent = nullptr);
+
+    QPushButton* Vypocet;
+    QPushButton* Konec;
+    QLineEdit* Vprum;
+    QLineEdit* Silste;
+    QLabel* Odmin;
+    QLabel* Odmax;
+    QLabel* Smin;
+    QLabel* Smax;
+    QLabel* Idmin;
+    QLabel* Idmax;
+
+    void Nuluj();
+    void VypocetClick();
+    void KonecClick();
+
+protected:
+    void FormActivate() override;
+
+private:
+    void PisVysledky(double Dmin, double Dmax, double smin, double smax, double dmin, double dmax);
+};
+
+extern TFprumer* Fprumer;
+
+} // namespace mervik
