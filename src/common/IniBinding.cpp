@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace mervik {
 
 IniVazby& IniVazby::Instance() {
@@ -13,7 +15,30 @@ IniVazby& IniVazby::Instance() {
 
 void IniVazby::Hodnota(int line, QObject* owner, std::function<QString()> cti,
                        std::function<void(const QString&)> pis) {
-    vazby_[line] = IniVazba{std::move(cti), std::move(pis), owner};
+    IniVazba v;
+    v.cti = std::move(cti);
+    v.pis = std::move(pis);
+    add(line, owner, std::move(v));
+}
+
+void IniVazby::Cele(int line, QObject* owner, std::function<long long()> cti, std::function<void(long long)> pis) {
+    IniVazba v;
+    v.ctiCele = std::move(cti);
+    v.pisCele = std::move(pis);
+    add(line, owner, std::move(v));
+}
+
+void IniVazby::Realne(int line, QObject* owner, std::function<double()> cti,
+                      std::function<void(double, const QString&)> pis) {
+    IniVazba v;
+    v.ctiRealne = std::move(cti);
+    v.pisRealne = std::move(pis);
+    add(line, owner, std::move(v));
+}
+
+void IniVazby::add(int line, QObject* owner, IniVazba v) {
+    v.owner = owner;
+    vazby_[line] = std::move(v);
     // a window that goes away takes its bindings with it
     QObject::connect(owner, &QObject::destroyed, [this, owner] { forget(owner); });
 }
@@ -25,9 +50,11 @@ void IniVazby::Edit(int line, QLineEdit* edit) {
 void IniVazby::Radio(int line, RadioGroup* group) {
     Hodnota(line, group, [group] { return QString::number(group->ItemIndex()); },
             [group](const QString& t) {
-                int i = t.toInt();
-                group->SetItemIndex(std::clamp(i, 0, group->Count() - 1));
+                // clamped into the group, selected as by a click
+                const long long i = t.toLongLong();
+                group->SetItemIndex(static_cast<int>(std::clamp<long long>(i, 0, group->Count() - 1)));
             });
+    vazby_[line].radio = true;
 }
 
 void IniVazby::PoNacteni(int line, QObject* owner, std::function<void()> action) {

@@ -17,10 +17,16 @@ namespace mervik {
 class RadioGroup;
 
 struct IniVazba {
-    // The line's value as the file holds it, and back. Conversions by kind
-    // (whole numbers, reals) are the settings file's business.
+    // Exactly one pair is set, after the binding's kind: text (T lines and
+    // radio groups, whose text is the index), whole number or real. The
+    // settings file checks and converts the line before it calls a setter.
     std::function<QString()> cti;
     std::function<void(const QString&)> pis;
+    std::function<long long()> ctiCele;
+    std::function<void(long long)> pisCele;
+    std::function<double()> ctiRealne;
+    std::function<void(double, const QString&)> pisRealne;
+    bool radio = false;
     QObject* owner = nullptr;
 };
 
@@ -35,6 +41,11 @@ public:
     // Any line bound to a value of the window's own (N, S, R or T kinds);
     // the text is the line as written.
     void Hodnota(int line, QObject* owner, std::function<QString()> cti, std::function<void(const QString&)> pis);
+    // A whole-number line (kinds N, S) bound to a value of the window's own.
+    void Cele(int line, QObject* owner, std::function<long long()> cti, std::function<void(long long)> pis);
+    // A real line (kind R); the setter also gets the line's text as read.
+    void Realne(int line, QObject* owner, std::function<double()> cti,
+                std::function<void(double, const QString&)> pis);
     // Runs after the line has been read (derived values).
     void PoNacteni(int line, QObject* owner, std::function<void()> action);
 
@@ -42,6 +53,7 @@ public:
     void SpustPoNacteni(int line) const;
 
 private:
+    void add(int line, QObject* owner, IniVazba v);
     void forget(QObject* owner);
     std::map<int, IniVazba> vazby_;
     std::multimap<int, std::pair<QObject*, std::function<void()>>> po_;

@@ -30,6 +30,7 @@ QFrame* pictureFrame(QWidget* parent, Obrazek* picture, QSize size) {
     auto* l = new QVBoxLayout(f);
     l->setContentsMargins(1, 1, 1, 1);
     l->addWidget(picture);
+    f->setFixedSize(size);
     picture->setFixedSize(size - QSize(2, 2));
     picture->NastavRoztazeni(true);
     return f;
