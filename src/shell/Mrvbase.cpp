@@ -65,6 +65,7 @@ TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Cus
     Image1->setObjectName("Image1");
     pl->addWidget(pictureFrame(Panel1, Image2, QSize(65, 78)));
     pl->addWidget(pictureFrame(Panel1, Image1, QSize(257, 78)));
+    pl->addStretch();
     v->addWidget(Panel1);
 
     auto* grid = new QGridLayout;
