@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 
 namespace mervik {
 
@@ -126,8 +127,19 @@ void CalcWindow::keyPressEvent(QKeyEvent* event) {
 
 void CalcWindow::showEvent(QShowEvent* event) {
     if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Enter presses the window's default button only, never whichever
+    // button last had the focus
+    for (auto* b : findChildren<QPushButton*>())
+        if (!b->isDefault()) b->setAutoDefault(false);
     QDialog::showEvent(event);
     FormActivate();
+    // the user types into the first field straight away
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (qobject_cast<QLineEdit*>(w) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 } // namespace mervik

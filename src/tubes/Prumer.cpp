@@ -79,7 +79,7 @@ TFprumer::TFprumer(QWidget* parent)
     }
     outGrid->setColumnMinimumWidth(1, 100);
     top->addWidget(out);
-    setMinimumWidth(445);
+    in->setMinimumWidth(421);
 
     connect(Vypocet, &QPushButton::clicked, this, &TFprumer::VypocetClick);
     connect(Konec, &QPushButton::clicked, this, &TFprumer::KonecClick);
