@@ -1,5 +1,6 @@
 #include "common/Services.h"
 #include "shell/Mrvbase.h"
+#include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "shell/core/WorkDir.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(QString::fromStdString(dir.path));
 
     mervik::VytvorOkna();
+    mervik::PripojNastaveni(mervik::Fmrvbase);
     if (!dir.error.empty()) mervik::Sluzby().Error(nullptr, QString::fromStdString(dir.error));
     mervik::Fmrvbase->show();
     const int rc = QApplication::exec();

@@ -195,7 +195,8 @@ void TFmrvbase::showEvent(QShowEvent* event) {
 }
 
 void TFmrvbase::FormActivate() {
-    if (PriAktivaci) PriAktivaci();
+    // the settings first: the steps after them rely on what they hold
+    if (PriAktivaci && !PriAktivaci()) return;
 }
 
 void TFmrvbase::FormClose() {

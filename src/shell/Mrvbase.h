@@ -70,8 +70,9 @@ public:
     void OtevriKalkulacku(Kalkulacka which);
 
     // Steps run on first activation and on closing; the settings file
-    // plugs in here.
-    std::function<void()> PriAktivaci;
+    // plugs in here. When the activation step returns false (the settings
+    // did not load), the rest of the activation waits for the next start.
+    std::function<bool()> PriAktivaci;
     std::function<void()> PriZavreni;
 
 protected:

@@ -1,0 +1,205 @@
+#include "Settings.h"
+
+#include "Mrvbase.h"
+#include "common/IniBinding.h"
+#include "common/Services.h"
+#include "common/core/TextFile.h"
+#include "shell/core/IniFormat.h"
+#include "shell/core/Placement.h"
+#include "shell/core/ShellValues.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLocale>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+
+namespace mervik {
+
+namespace {
+
+using shell::Druh;
+using shell::HodnotaRadku;
+
+// The lines no window has bound (yet): their value as read or as reset.
+std::map<int, HodnotaRadku>& neprirazene() {
+    static std::map<int, HodnotaRadku> store = [] {
+        std::map<int, HodnotaRadku> m;
+        for (const auto& r : shell::TabulkaNastaveni())
+            m[r.radek] = r.vychozi ? *shell::CtiRadek(r.druh, r.vychozi) : HodnotaRadku{};
+        return m;
+    }();
+    return store;
+}
+
+// Only "." and "," read back, so any other separator of the system writes ".".
+char oddelovac() { return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
+
+long long celeZ(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<long long>(std::clamp(std::round(v), -9.2e18, 9.2e18));
+}
+
+int naInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+// Hands a line's value to its binding. From the file a real's binding also
+// gets the line's text; a reset hands it a null text.
+void prirad(const shell::RadekNastaveni& r, const HodnotaRadku& h, bool zeSouboru) {
+    const IniVazba* najita = IniVazby::Instance().Najdi(r.radek);
+    if (!najita) {
+        neprirazene()[r.radek] = h;
+        return;
+    }
+    const IniVazba v = *najita; // a setter may bind or unbind lines
+    if (v.pis) {
+        v.pis(QString::fromStdString(h.text));
+    } else if (v.pisCele) {
+        v.pisCele(r.druh == Druh::R ? celeZ(h.realne) : h.cele);
+    } else if (v.pisRealne) {
+        v.pisRealne(h.realne, zeSouboru ? QString::fromStdString(h.text) : QString());
+    }
+}
+
+std::string zapis(const shell::RadekNastaveni& r, char sep) {
+    std::string text;
+    const bool realne = r.druh == Druh::R;
+    if (const IniVazba* v = IniVazby::Instance().Najdi(r.radek)) {
+        if (v->cti) {
+            text = v->cti().toStdString();
+        } else if (v->ctiCele) {
+            const long long c = v->ctiCele();
+            text = realne ? shell::PisRealneRadek(static_cast<double>(c), sep) : shell::PisCeleRadek(c);
+        } else if (v->ctiRealne) {
+            const double x = v->ctiRealne();
+            text = realne ? shell::PisRealneRadek(x, sep) : shell::PisCeleRadek(celeZ(x));
+        }
+    } else {
+        const HodnotaRadku& h = neprirazene()[r.radek];
+        switch (r.druh) {
+        case Druh::T: text = h.text; break;
+        case Druh::R: text = shell::PisRealneRadek(h.realne, sep); break;
+        default: text = shell::PisCeleRadek(h.cele); break;
+        }
+    }
+    // a line break inside a value would shift every later line of the file
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+shell::Poloha polohaOstatnich(const TFmrvbase* w) {
+    const QRect f = w->frameGeometry();
+    return shell::UmisteniOkna({f.left(), f.top()}, f.height(), w->centralWidget()->height(), w->Panel1->height());
+}
+
+} // namespace
+
+bool CtiHodnoty(const std::vector<std::string>& lines, std::string& error) {
+    for (const auto& r : shell::TabulkaNastaveni()) {
+        const auto i = static_cast<size_t>(r.radek - 1);
+        const std::string text = i < lines.size() ? lines[i] : std::string();
+        auto h = shell::CtiRadek(r.druh, text);
+        if (!h) {
+            error = shell::ChybaRadku(r.radek, r.druh, text);
+            return false;
+        }
+        prirad(r, *h, true);
+        IniVazby::Instance().SpustPoNacteni(r.radek);
+    }
+    return true;
+}
+
+std::vector<std::string> PisHodnoty() {
+    const char sep = oddelovac();
+    std::vector<std::string> lines;
+    for (const auto& r : shell::TabulkaNastaveni()) lines.push_back(zapis(r, sep));
+    return lines;
+}
+
+void InicialSet() {
+    if (Fmrvbase) Fmrvbase->move(0, 0);
+    shell::Shell = shell::HodnotyShellu{};
+    if (Fmrvbase) Fmrvbase->UmistiOstatni();
+    for (const auto& r : shell::TabulkaNastaveni()) {
+        if (!r.vychozi) continue;
+        prirad(r, *shell::CtiRadek(r.druh, r.vychozi), false);
+        IniVazby::Instance().SpustPoNacteni(r.radek);
+    }
+}
+
+bool InicialSave() {
+    std::vector<std::string> lines{shell::kHlavickaNastaveni};
+    for (auto& l : PisHodnoty()) lines.push_back(std::move(l));
+    // written beside the old file and put in its place only when complete
+    auto r = PisRadky(shell::kSouborNastaveni, lines);
+    if (!r.ok) {
+        Sluzby().Error(Fmrvbase, QString::fromStdString(r.error));
+        return false;
+    }
+    return true;
+}
+
+bool InicialLoad() {
+    const std::string soubor = shell::kSouborNastaveni;
+    if (!SouborExistuje(soubor)) {
+        InicialSet();
+        if (!InicialSave()) return false;
+    }
+    std::vector<std::string> lines;
+    auto r = CtiRadky(soubor, lines);
+    if (!r.ok) {
+        Sluzby().Error(Fmrvbase, QString::fromStdString(r.error));
+        return false;
+    }
+    if (lines.empty() || lines[0] != shell::kHlavickaNastaveni) {
+        // another program's or version's file: replaced at the next save
+        InicialSet();
+        return true;
+    }
+    std::string error;
+    if (!CtiHodnoty(lines, error)) {
+        Sluzby().Error(Fmrvbase, QString::fromStdString(error));
+        return false;
+    }
+    if (Fmrvbase) {
+        const long long left = shell::CtiRadek(Druh::N, lines.size() > 1 ? lines[1] : "")->cele;
+        const long long top = shell::CtiRadek(Druh::N, lines.size() > 2 ? lines[2] : "")->cele;
+        Fmrvbase->ObnovPolohu(naInt(left), naInt(top));
+    }
+    return true;
+}
+
+void M1NasIni1Click() {
+    InicialSet();
+    if (!InicialSave()) return;
+    Sluzby().Beep();
+    Sluzby().Message(Fmrvbase, QString::fromUtf8("Inicializační soubor byl nastaven na standardní hodnoty"));
+}
+
+void PripojNastaveni(TFmrvbase* main) {
+    auto& iv = IniVazby::Instance();
+    // where the calculators open; read back after the whole load, when the
+    // main window is put back from it
+    iv.Cele(2, main, [main] { return static_cast<long long>(polohaOstatnich(main).left); }, [](long long) {});
+    iv.Cele(3, main, [main] { return static_cast<long long>(polohaOstatnich(main).top); }, [](long long) {});
+    auto cele = [&](int line, long long shell::HodnotyShellu::*value) {
+        iv.Cele(line, main, [value] { return shell::Shell.*value; }, [value](long long v) { shell::Shell.*value = v; });
+    };
+    cele(4, &shell::HodnotyShellu::Nezobrazovat);
+    cele(5, &shell::HodnotyShellu::VelikostFontu);
+    cele(6, &shell::HodnotyShellu::ZnakovaSada);
+    iv.Hodnota(
+        7, main, [] { return QString::fromStdString(shell::Shell.JmenoFontu); },
+        [](const QString& t) { shell::Shell.JmenoFontu = t.toStdString(); });
+    cele(8, &shell::HodnotyShellu::Obrazky);
+
+    main->PriAktivaci = [] { return InicialLoad(); };
+    main->PriZavreni = [] { InicialSave(); };
+    QObject::connect(main->M1NasIni1, &QAction::triggered, main, [] { M1NasIni1Click(); });
+    main->M1NasIni1->setEnabled(true);
+}
+
+} // namespace mervik

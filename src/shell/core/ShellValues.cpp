@@ -1,0 +1,7 @@
+#include "ShellValues.h"
+
+namespace mervik::shell {
+
+HodnotyShellu Shell;
+
+} // namespace mervik::shell
