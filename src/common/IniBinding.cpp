@@ -51,6 +51,7 @@ void IniVazby::Radio(int line, RadioGroup* group) {
     Hodnota(line, group, [group] { return QString::number(group->ItemIndex()); },
             [group](const QString& t) {
                 // clamped into the group, selected as by a click
+                if (group->Count() == 0) return;
                 const long long i = t.toLongLong();
                 group->SetItemIndex(static_cast<int>(std::clamp<long long>(i, 0, group->Count() - 1)));
             });

@@ -164,17 +164,40 @@ int TFmrvbase::clientHeight() const { return centralWidget()->height(); }
 
 int TFmrvbase::outerHeight() const { return frameGeometry().height(); }
 
-void TFmrvbase::UmistiOstatni() {
+shell::Poloha TFmrvbase::PolohaOstatnich() const {
     const QRect frame = frameGeometry();
-    const auto p = shell::UmisteniOkna({frame.left(), frame.top()}, outerHeight(), clientHeight(), Panel1->height());
+    return shell::UmisteniOkna({frame.left(), frame.top()}, outerHeight(), clientHeight(), Panel1->height());
+}
+
+void TFmrvbase::UmistiOstatni() {
+    const auto p = PolohaOstatnich();
     for (QDialog* w : okna_)
         if (w) w->move(p.left, p.top);
 }
 
 void TFmrvbase::ObnovPolohu(int calculatorLeft, int calculatorTop) {
-    const auto p = shell::PolohaHlavnihoOkna({calculatorLeft, calculatorTop}, outerHeight(), clientHeight(),
-                                             Panel1->height());
+    obnova_ = shell::Poloha{calculatorLeft, calculatorTop};
+    obnovDleRamu();
+}
+
+void TFmrvbase::obnovDleRamu() {
+    if (!obnova_) return;
+    ramObnovy_ = outerHeight() - clientHeight();
+    const auto p = shell::PolohaHlavnihoOkna(*obnova_, outerHeight(), clientHeight(), Panel1->height());
     move(p.left, p.top);
+}
+
+bool TFmrvbase::event(QEvent* event) {
+    const bool r = QMainWindow::event(event);
+    // A window manager adds its frame only after the window is first shown;
+    // the restored position must count that frame, or the window would
+    // creep down by its caption on every start.
+    if (obnova_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                    event->type() == QEvent::WindowActivate)) {
+        if (outerHeight() - clientHeight() != ramObnovy_) obnovDleRamu();
+        if (event->type() == QEvent::WindowActivate) obnova_.reset();
+    }
+    return r;
 }
 
 void TFmrvbase::OtevriKalkulacku(Kalkulacka which) {

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+
+#include "shell/core/Placement.h"
 
 class QAction;
 class QDialog;
@@ -64,6 +67,8 @@ public:
 
     // Places every calculator window under the picture band.
     void UmistiOstatni();
+    // Where UmistiOstatni puts them.
+    shell::Poloha PolohaOstatnich() const;
     // Puts the main window where a calculator stored at (left, top) was placed from.
     void ObnovPolohu(int calculatorLeft, int calculatorTop);
     // Opens a calculator: placement, then modal.
@@ -78,6 +83,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -93,6 +99,9 @@ private:
     std::array<Vstup, static_cast<size_t>(Kalkulacka::Pocet)> vstupy_{};
     std::array<QDialog*, static_cast<size_t>(Kalkulacka::Pocet)> okna_{};
     bool activated_ = false;
+    void obnovDleRamu();
+    std::optional<shell::Poloha> obnova_;
+    int ramObnovy_ = 0;
 };
 
 extern TFmrvbase* Fmrvbase;

@@ -90,10 +90,6 @@ std::string zapis(const shell::RadekNastaveni& r, char sep) {
     return text;
 }
 
-shell::Poloha polohaOstatnich(const TFmrvbase* w) {
-    const QRect f = w->frameGeometry();
-    return shell::UmisteniOkna({f.left(), f.top()}, f.height(), w->centralWidget()->height(), w->Panel1->height());
-}
 
 } // namespace
 
@@ -183,8 +179,8 @@ void PripojNastaveni(TFmrvbase* main) {
     auto& iv = IniVazby::Instance();
     // where the calculators open; read back after the whole load, when the
     // main window is put back from it
-    iv.Cele(2, main, [main] { return static_cast<long long>(polohaOstatnich(main).left); }, [](long long) {});
-    iv.Cele(3, main, [main] { return static_cast<long long>(polohaOstatnich(main).top); }, [](long long) {});
+    iv.Cele(2, main, [main] { return static_cast<long long>(main->PolohaOstatnich().left); }, [](long long) {});
+    iv.Cele(3, main, [main] { return static_cast<long long>(main->PolohaOstatnich().top); }, [](long long) {});
     auto cele = [&](int line, long long shell::HodnotyShellu::*value) {
         iv.Cele(line, main, [value] { return shell::Shell.*value; }, [value](long long v) { shell::Shell.*value = v; });
     };
