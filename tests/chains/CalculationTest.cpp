@@ -144,6 +144,50 @@ TEST(Vypocet, LinksGoUpToTheNextEvenNumber) {
     }
 }
 
+TEST(Vypocet, WholeLinkCountStillGoesUp) {
+    VstupRetezu v = Vychozi();
+    v.a = 934.7995530681025; // X comes out exactly 150
+    VypocetRetezu vyp = Vypocet(v);
+    ASSERT_TRUE(vyp.vysledek);
+    ASSERT_EQ(vyp.vysledek->X, 150.0);
+    EXPECT_EQ(vyp.vysledek->Xr, 152.0);
+    EXPECT_EQ(ZobrazVysledky(*vyp.vysledek).Aos, "954.2");
+}
+
+TEST(Vypocet, CentreDistanceIsComparedWithFullDiameters) {
+    // A 499.9 lies above the radii and the pitch (322.6) but below the
+    // diameters and the pitch (626.1)
+    VstupRetezu v = Vychozi();
+    v.a = 500;
+    VypocetRetezu vyp = Vypocet(v);
+    ASSERT_TRUE(vyp.vysledek);
+    EXPECT_EQ(ZobrazVysledky(*vyp.vysledek).Aos, "499.9");
+    EXPECT_FALSE(vyp.vysledek->Aosvysledek.vyhovuje);
+}
+
+TEST(Vypocet, VerdictsPassAtTheirBounds) {
+    VstupRetezu v = Vychozi();
+    v.typ = 2;
+    v.z1 = 10;
+    v.z2 = 40;
+    v.n1 = 100;
+    v.t = 60;  // v = 1 m/s
+    v.P = 1;
+    v.q = 0;   // F = 1000 N
+    v.Ftp = 7; // Ks = 7
+    v.k1 = v.k3 = v.k4 = v.k5 = v.k6 = v.k7 = 1;
+    v.k2 = 1.4; // Kd = 5
+    v.S = 100;
+    v.ps = 10; // p = pd = 10
+    v.a = 3000;
+    VypocetRetezu vyp = Vypocet(v);
+    ASSERT_TRUE(vyp.vysledek) << vyp.chyba;
+    const VysledekRetezu& r = *vyp.vysledek;
+    EXPECT_TRUE(r.Ksvysledek.vyhovuje) << r.Ks;
+    EXPECT_TRUE(r.Kdvysledek.vyhovuje) << r.Kd;
+    EXPECT_TRUE(r.Pdvysledek.vyhovuje) << r.p << " " << r.pd;
+}
+
 TEST(Vypocet, FailingVerdicts) {
     VstupRetezu v = Vychozi();
     v.P = 10;  // ten times the pull: safeties fall, pressure rises
