@@ -112,7 +112,7 @@ TFhmotmenu::TFhmotmenu(QWidget* parent)
     for (const auto& row : radky) {
         auto* caption = new QLabel(QString::fromUtf8(row.caption), zadani);
         *row.label = NovyVysledek(row.name, zadani, false);
-        (*row.label)->setMinimumWidth(150);
+        (*row.label)->setMinimumWidth(250);
         caption->setBuddy(*row.label);
         (*row.label)->setAccessibleName(caption->text());
         zGrid->addWidget(caption, r, 0);

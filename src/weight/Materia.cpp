@@ -12,7 +12,7 @@ TFmateria::TFmateria(QWidget* parent) : VstupniOkno("Fmateria", QString::fromUtf
     Nabidmat = new QListWidget(this);
     Nabidmat->setObjectName("Nabidmat");
     Nabidmat->setSelectionMode(QAbstractItemView::SingleSelection);
-    Nabidmat->setMinimumSize(260, 260);
+    Nabidmat->setMinimumSize(340, 300);
     Pole->addWidget(Nabidmat, 0, 0, 1, 2);
     connect(Nabidmat, &QListWidget::itemDoubleClicked, this, [this] {
         if (Ok->isEnabled()) OkClick();
