@@ -3,15 +3,28 @@
 #include "common/Aprox.h"
 #include "shell/Mrvbase.h"
 #include "tubes/Prumer.h"
+#include "weight/Hmotmenu.h"
+#include "weight/Kulatina.h"
+#include "weight/Materia.h"
+#include "weight/Plech.h"
+#include "weight/Profil.h"
+#include "weight/Trubka.h"
 
 namespace mervik {
 
 void VytvorOkna() {
     Fmrvbase = new TFmrvbase;
     // calculators and their dialogs, in the order of creation
+    Fhmotmenu = new TFhmotmenu(Fmrvbase);
+    Fmateria = new TFmateria(Fhmotmenu);
+    Fplech = new TFplech(Fhmotmenu);
+    Fkulatina = new TFkulatina(Fhmotmenu);
+    Ftrubka = new TFtrubka(Fhmotmenu);
+    FProfil = new TFProfil(Fhmotmenu);
     Faprox = new TFaprox(Fmrvbase);
     Fprumer = new TFprumer(Fmrvbase);
 
+    Fmrvbase->PripojOkno(Kalkulacka::Hmotnost, Fhmotmenu);
     Fmrvbase->PripojOkno(Kalkulacka::Prumery, Fprumer);
     Fmrvbase->PripojOkno(Kalkulacka::Aprox, Faprox);
 }

@@ -1,0 +1,91 @@
+// Weight calculator: sheets, bars, tubes and lengths of profiles in a
+// chosen material, with a memory that adds masses up.
+#pragma once
+
+#include "common/Widgets.h"
+
+#include <string>
+
+class QPushButton;
+
+namespace mervik {
+
+class VstupniOkno;
+
+class TFhmotmenu : public CalcWindow {
+    Q_OBJECT
+public:
+    explicit TFhmotmenu(QWidget* parent = nullptr);
+
+    QPushButton* Jeklaa;
+    QPushButton* Jeklab;
+    QPushButton* Laa;
+    QPushButton* Lab;
+    QPushButton* Upr;
+    QPushButton* Zpr;
+    QPushButton* Cpr;
+    QPushButton* Tlaa;
+    QPushButton* Tlab;
+    QPushButton* Ti;
+    QPushButton* Tu;
+    QPushButton* Tue;
+    QPushButton* Tt;
+    QPushButton* Vlast;
+    QPushButton* Kulatin;
+    QPushButton* Trubk;
+    QPushButton* Plechpas;
+    QPushButton* Materi;
+    QPushButton* Bplus;
+    QPushButton* Bminus;
+    QPushButton* Bnula;
+    QPushButton* Konec;
+
+    QLabel* Label12; // calculation name
+    QLabel* Label13; // material
+    QLabel* Label14; // sheet width
+    QLabel* Label15; // sheet height
+    QLabel* Label16; // sheet thickness
+    QLabel* Label17; // length
+    QLabel* Label18; // diameter
+    QLabel* Label19; // tube wall
+    QLabel* Label20; // profile designation
+    QLabel* Hmot;
+    QLabel* Memory;
+
+    // The calculator's state.
+    QString NazevVypoctu;
+    QString NazevMaterialu = QStringLiteral("Ocel");
+    long long HustotaMaterialu = 7860; // kg/m3
+    double Hustota = 7860e-9;          // kg/mm3, the working density
+    double Hmotnost = 0;               // kg
+    double Pamet = 0;                  // kg
+    std::string KlicSekce;
+    QString NazevSekce;
+
+    void Nulovani();
+    void ZobrazMem();
+    void Zadani();
+
+    void PlechpasClick();
+    void KulatinClick();
+    void TrubkClick();
+    void HmotProfil();
+    void MateriClick();
+    void BplusClick();
+    void BminusClick();
+    void BnulaClick();
+    void KonecClick();
+
+protected:
+    void FormActivate() override;
+
+private:
+    // Opens an input dialog at its place over this window.
+    void Otevri(VstupniOkno* dialog);
+    // A mass that is no number is refused with a message.
+    bool Prijmi(double hmotnost);
+};
+
+extern TFhmotmenu* Fhmotmenu;
+
+} // namespace mervik

@@ -1,0 +1,24 @@
+// Input dialog for a round bar.
+#pragma once
+
+#include "weight/Vstup.h"
+
+namespace mervik {
+
+class TFkulatina : public VstupniOkno {
+    Q_OBJECT
+public:
+    explicit TFkulatina(QWidget* parent = nullptr);
+
+    QLineEdit* Prumer;
+    QLineEdit* Delka;
+    // the values taken on "Ok" [mm]
+    double D = 0, L = 0;
+
+protected:
+    void OkClick() override;
+};
+
+extern TFkulatina* Fkulatina;
+
+} // namespace mervik

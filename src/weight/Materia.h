@@ -1,0 +1,40 @@
+// Choice of the material from the material file.
+#pragma once
+
+#include "weight/Vstup.h"
+#include "weight/core/DataFiles.h"
+
+#include <vector>
+
+class QListWidget;
+
+namespace mervik {
+
+class TFmateria : public VstupniOkno {
+    Q_OBJECT
+public:
+    explicit TFmateria(QWidget* parent = nullptr);
+
+    QListWidget* Nabidmat;
+
+    // the choice taken on "Ok"
+    bool Vybrano = false;
+    QString Nazev;
+    long long Hustota = 0; // kg/m3
+
+    void NastavSeznam(const std::vector<weight::Material>& seznam);
+    // Before showing: the first entry selected, "Ok" only with something
+    // to choose.
+    void Priprav();
+    void reject() override;
+
+protected:
+    void OkClick() override;
+
+private:
+    std::vector<weight::Material> seznam_;
+};
+
+extern TFmateria* Fmateria;
+
+} // namespace mervik
