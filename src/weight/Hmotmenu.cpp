@@ -171,7 +171,8 @@ TFhmotmenu::TFhmotmenu(QWidget* parent)
     ini.Realne(48, this, [this] { return Pamet; },
                [this](double v, const QString& text) {
                    Pamet = v;
-                   Memory->setText(text);
+                   // a reset sets the register only; the display follows at the next start
+                   if (!text.isNull()) Memory->setText(text);
                });
 }
 
