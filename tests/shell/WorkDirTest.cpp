@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "shell/core/WorkDir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 struct WorkDirTest : ::testing::Test {
-    fs::path root = fs::temp_directory_path() / ("mervik_wd_" + std::string(
+    fs::path root = fs::temp_directory_path() / ("mervik_wd_" + std::to_string(::getpid()) + "_" + std::string(
         ::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::path cwd = root / "cwd", user = root / "user", shipped = root / "shipped";
     void SetUp() override {

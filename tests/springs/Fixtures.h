@@ -2,6 +2,7 @@
 // temporary directory for data-file fixtures.
 #pragma once
 
+#include <unistd.h>
 #include "springs/core/DataPruziny.h"
 #include "springs/core/Materials.h"
 
@@ -74,7 +75,7 @@ struct TempDir {
     std::filesystem::path path;
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("mervik_springs_") + info->test_suite_name() + "_" + info->name();
+        std::string name = std::string("mervik_springs_") + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
         for (char& ch : name)
             if (ch == '/') ch = '_';
         path = std::filesystem::temp_directory_path() / name;

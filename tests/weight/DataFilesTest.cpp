@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "common/core/TextFile.h"
 #include "weight/core/DataFiles.h"
 
@@ -21,7 +22,7 @@ struct DataFilesTest : ::testing::Test {
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        dir = fs::temp_directory_path() / ("mervik_weight_" + name);
+        dir = fs::temp_directory_path() / ("mervik_weight_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "common/core/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ std::string slurp(const fs::path& p) {
 struct TempDir {
     fs::path path;
     TempDir() {
-        path = fs::temp_directory_path() / ("mervik_tf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        path = fs::temp_directory_path() / ("mervik_tf_" + std::to_string(::getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path);
