@@ -14,7 +14,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Mervik");
-    QApplication::setApplicationDisplayName(QString::fromUtf8(mervik::kAppTitle));
 
     // Qt's own texts (standard dialogs, edit menus, buttons) in Czech
     QTranslator qtCzech;
