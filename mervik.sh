@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-          qt6-translations-l10n fonts-liberation2)
+          qt6-translations-l10n fonts-liberation2 poppler-utils)
 
 install_missing() {
   local missing=()

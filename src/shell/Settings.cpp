@@ -2,6 +2,7 @@
 
 #include "Mrvbase.h"
 #include "common/IniBinding.h"
+#include "common/Report.h"
 #include "common/Services.h"
 #include "common/core/TextFile.h"
 #include "shell/core/IniFormat.h"
@@ -118,6 +119,7 @@ std::vector<std::string> PisHodnoty() {
 void InicialSet() {
     if (Fmrvbase) Fmrvbase->move(0, 0);
     shell::Shell = shell::HodnotyShellu{};
+    PismoTiskarny() = TiskovePismo{};
     if (Fmrvbase) Fmrvbase->UmistiOstatni();
     for (const auto& r : shell::TabulkaNastaveni()) {
         if (!r.vychozi) continue;
@@ -185,11 +187,11 @@ void PripojNastaveni(TFmrvbase* main) {
         iv.Cele(line, main, [value] { return shell::Shell.*value; }, [value](long long v) { shell::Shell.*value = v; });
     };
     cele(4, &shell::HodnotyShellu::Nezobrazovat);
-    cele(5, &shell::HodnotyShellu::VelikostFontu);
-    cele(6, &shell::HodnotyShellu::ZnakovaSada);
-    iv.Hodnota(
-        7, main, [] { return QString::fromStdString(shell::Shell.JmenoFontu); },
-        [](const QString& t) { shell::Shell.JmenoFontu = t.toStdString(); });
+    iv.Cele(5, main, [] { return static_cast<long long>(PismoTiskarny().velikost); },
+            [](long long v) { PismoTiskarny().velikost = static_cast<int>(std::clamp<long long>(v, 1, 1000)); });
+    iv.Cele(6, main, [] { return static_cast<long long>(PismoTiskarny().znakovaSada); },
+            [](long long v) { PismoTiskarny().znakovaSada = static_cast<int>(std::clamp<long long>(v, 0, 255)); });
+    iv.Hodnota(7, main, [] { return PismoTiskarny().nazev; }, [](const QString& t) { PismoTiskarny().nazev = t; });
     cele(8, &shell::HodnotyShellu::Obrazky);
 
     main->PriAktivaci = [] { return InicialLoad(); };

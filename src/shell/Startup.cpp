@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "common/Aprox.h"
+#include "ropes/Lano.h"
 #include "shell/Mrvbase.h"
 #include "tubes/Prumer.h"
 #include "weight/Hmotmenu.h"
@@ -22,10 +23,12 @@ void VytvorOkna() {
     Ftrubka = new TFtrubka(Fhmotmenu);
     FProfil = new TFProfil(Fhmotmenu);
     Faprox = new TFaprox(Fmrvbase);
+    Flano = new TFlano(Fmrvbase);
     Fprumer = new TFprumer(Fmrvbase);
 
     Fmrvbase->PripojOkno(Kalkulacka::Hmotnost, Fhmotmenu);
     Fmrvbase->PripojOkno(Kalkulacka::Prumery, Fprumer);
+    Fmrvbase->PripojOkno(Kalkulacka::Lana, Flano);
     Fmrvbase->PripojOkno(Kalkulacka::Aprox, Faprox);
 }
 

@@ -74,9 +74,6 @@ TEST(IniFormat, EveryDefaultIsReadableByItsOwnKind) {
 TEST(IniFormat, ShellValuesStartAtTheirDefaults) {
     const HodnotyShellu h;
     EXPECT_EQ(PisCeleRadek(h.Nezobrazovat), Radek(4).vychozi);
-    EXPECT_EQ(PisCeleRadek(h.VelikostFontu), Radek(5).vychozi);
-    EXPECT_EQ(PisCeleRadek(h.ZnakovaSada), Radek(6).vychozi);
-    EXPECT_EQ(h.JmenoFontu, Radek(7).vychozi);
     EXPECT_EQ(PisCeleRadek(h.Obrazky), Radek(8).vychozi);
 }
 

@@ -1,3 +1,4 @@
+#include "common/Report.h"
 #include "Recorder.h"
 #include "common/IniBinding.h"
 #include "common/Widgets.h"
@@ -146,9 +147,9 @@ TEST_F(SettingsTest, EveryKindOfLineSurvivesLoadAndSaveByteForByte) {
     EXPECT_EQ(Fprumer->Vprum->text(), "abc");
     EXPECT_EQ(Fprumer->Silste->text(), QString::fromUtf8("Žluťoučký kůň"));
     EXPECT_EQ(shell::Shell.Nezobrazovat, 1);
-    EXPECT_EQ(shell::Shell.VelikostFontu, 11);
-    EXPECT_EQ(shell::Shell.ZnakovaSada, 0);
-    EXPECT_EQ(shell::Shell.JmenoFontu, "Liberation Mono");
+    EXPECT_EQ(PismoTiskarny().velikost, 11);
+    EXPECT_EQ(PismoTiskarny().znakovaSada, 0);
+    EXPECT_EQ(PismoTiskarny().nazev, "Liberation Mono");
     EXPECT_EQ(shell::Shell.Obrazky, 5);
     // the main window is put where the calculators stored at 40,160 open from
     Fmrvbase->UmistiOstatni();
@@ -180,7 +181,7 @@ TEST_F(SettingsTest, ForeignHeaderGivesTheDefaultsAndLeavesTheFileUntilTheSave) 
     start();
     EXPECT_TRUE(rec.log.isEmpty());
     EXPECT_EQ(Fprumer->Vprum->text(), "100");
-    EXPECT_EQ(shell::Shell.JmenoFontu, "Courier New");
+    EXPECT_EQ(PismoTiskarny().nazev, "Courier New");
     EXPECT_EQ(Fmrvbase->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(bajty(), pred);
     zavri();
@@ -233,7 +234,7 @@ TEST_F(SettingsTest, LineThatIsNoNumberStopsTheLoadAndIsReported) {
         EXPECT_TRUE(rec.log[0].startsWith("error: ")) << c.line;
         EXPECT_TRUE(rec.log[0].contains(QString::fromUtf8("řádku %1").arg(c.line))) << rec.log[0].toStdString();
         EXPECT_TRUE(rec.log[0].contains(QString("'%1'").arg(c.text))) << rec.log[0].toStdString();
-        EXPECT_EQ(shell::Shell.JmenoFontu, "Liberation Mono"); // line 7, before the bad one
+        EXPECT_EQ(PismoTiskarny().nazev, "Liberation Mono"); // line 7, before the bad one
         EXPECT_EQ(Fprumer->Vprum->text(), c.tubeRead ? "abc" : "100") << c.line;
         // the next save writes a whole file again
         zavri();
@@ -250,7 +251,7 @@ TEST_F(SettingsTest, ShortFileReadsMissingLinesAsEmptyUntilTheFirstStrictLine) {
     start();
     ASSERT_EQ(rec.log.size(), 1);
     EXPECT_TRUE(rec.log[0].contains(QString::fromUtf8("řádku 48: ''")));
-    EXPECT_EQ(shell::Shell.JmenoFontu, "Liberation Mono");
+    EXPECT_EQ(PismoTiskarny().nazev, "Liberation Mono");
 }
 
 TEST_F(SettingsTest, FailedLoadSkipsTheRestOfTheActivation) {
