@@ -56,21 +56,25 @@ const std::map<std::string, std::u32string, std::less<>>& Entity() {
     return table;
 }
 
-// Reads an entity at s[i] == '&'; returns its length and the character, or 0.
-size_t CtiEntitu(std::string_view s, size_t i, std::u32string& znak) {
-    size_t konec = s.find(';', i);
-    if (konec == std::string_view::npos || konec - i > 12) return 0;
-    std::string_view jmeno = s.substr(i + 1, konec - i - 1);
-    if (jmeno.size() >= 2 && jmeno[0] == '#') {
+// An entity at s[i] == '&': "&name;" or "&#number;". Returns its length with
+// the character it stands for; 0 when the text there is no entity at all
+// (a plain "&"), -1 when it is one that is not known.
+int CtiEntitu(std::string_view s, size_t i, std::u32string& znak) {
+    size_t j = i + 1;
+    while (j < s.size() && j - i <= 10 && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '#')) ++j;
+    if (j == i + 1 || j >= s.size() || s[j] != ';') return 0;
+    std::string_view jmeno = s.substr(i + 1, j - i - 1);
+    const int delka = static_cast<int>(j - i + 1);
+    if (jmeno[0] == '#') {
         long long kod = 0;
-        if (!CtiCeleStriktne(jmeno.substr(1), kod) || kod <= 0 || kod > 0x10FFFF) return 0;
+        if (!CtiCeleStriktne(jmeno.substr(1), kod) || kod <= 0 || kod > 0x10FFFF) return -1;
         znak = std::u32string(1, static_cast<char32_t>(kod));
-        return konec - i + 1;
+        return delka;
     }
     auto it = Entity().find(jmeno);
-    if (it == Entity().end()) return 0;
+    if (it == Entity().end()) return -1;
     znak = it->second;
-    return konec - i + 1;
+    return delka;
 }
 
 // Text with its entities replaced by the characters they stand for.
@@ -79,14 +83,15 @@ std::string Dekoduj(std::string_view s, int radek, std::vector<Chyba>* chyby) {
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '&') {
             std::u32string znak;
-            if (size_t n = CtiEntitu(s, i, znak)) {
+            const int n = CtiEntitu(s, i, znak);
+            if (n > 0) {
                 out += EncodeUtf8(znak);
-                i += n - 1;
+                i += static_cast<size_t>(n) - 1;
                 continue;
             }
-            if (chyby)
+            if (n < 0 && chyby)
                 chyby->push_back(
-                    {radek, "Neznámý znak „" + std::string(s.substr(i, std::min<size_t>(12, s.size() - i))) + "“."});
+                    {radek, "Neznámý znak „" + std::string(s.substr(i, s.find(';', i) - i + 1)) + "“."});
         }
         out += s[i];
     }
