@@ -57,12 +57,12 @@ TFprohlizec::TFprohlizec(QWidget* parent) : QWidget(parent) {
     delic->addWidget(Seznam);
     delic->addWidget(Text);
     delic->setStretchFactor(1, 1);
-    delic->setSizes({240, 680});
+    delic->setSizes({290, 690});
 
     auto* sloupec = new QVBoxLayout(this);
     sloupec->addLayout(tlacitka);
     sloupec->addWidget(delic, 1);
-    resize(940, 700);
+    resize(1000, 720);
 
     connect(Bobsah, &QPushButton::clicked, this, [this] {
         if (const Tema* t = soubor_.ok ? soubor_.napoveda.Obsah() : nullptr) UkazTema(Q(t->id));
