@@ -202,10 +202,9 @@ TEST(VypNavrh, UnroundedDiameterStopsWithinTheBound) {
     d.D1 = 178.94959489832573;
     VysledekVypoctu v = VypNavrh(d, p, DruhPruziny::Tlacna);
     ASSERT_TRUE(v.ok) << v.chyba;
-    EXPECT_LE(v.kol, MaxKolNavrhu);
-    if (!v.varovani.empty()) {
-        EXPECT_EQ(v.kol, MaxKolNavrhu);
-    }
+    // above the series d is not rounded and flips in its last binary digit
+    EXPECT_EQ(v.kol, MaxKolNavrhu);
+    EXPECT_FALSE(v.varovani.empty());
     EXPECT_NEAR(d.d, 41.3823150402, 1e-9);
     EXPECT_TRUE(std::isfinite(d.Nc));
 }
