@@ -17,7 +17,7 @@ TEST(Scale, Factor) {
     EXPECT_EQ(FaktorMeritka(5, 2), 2.5);
 }
 
-TEST(Scale, OnlyNumbersAboveZeroWithAFiniteFactor) {
+TEST(Scale, OnlyNumbersInRangeWithAFiniteFactor) {
     EXPECT_TRUE(MeritkoPlati(1, 2));
     EXPECT_TRUE(MeritkoPlati(0.5, 100));
     EXPECT_FALSE(MeritkoPlati(0, 5));
@@ -25,4 +25,6 @@ TEST(Scale, OnlyNumbersAboveZeroWithAFiniteFactor) {
     EXPECT_FALSE(MeritkoPlati(-1, 2));
     EXPECT_FALSE(MeritkoPlati(1, -2));
     EXPECT_FALSE(MeritkoPlati(1, 1e-320)); // the factor would be infinite
+    EXPECT_TRUE(MeritkoPlati(1e10, 1e-10));
+    EXPECT_FALSE(MeritkoPlati(2e10, 1));   // its caption would not fit the window
 }

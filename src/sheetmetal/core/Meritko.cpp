@@ -1,6 +1,7 @@
 #include "Meritko.h"
 
 #include "common/core/Numbers.h"
+#include "sheetmetal/core/Desetina.h"
 
 #include <cmath>
 
@@ -14,7 +15,10 @@ std::string cislo(double n) {
 }
 } // namespace
 
-bool MeritkoPlati(double n1, double n2) { return n1 > 0 && n2 > 0 && std::isfinite(n1) && std::isfinite(n2) && std::isfinite(n1 / n2); }
+bool MeritkoPlati(double n1, double n2) {
+    // a number beyond the longest length would not fit the caption either
+    return n1 > 0 && n2 > 0 && n1 <= kMezDelky && n2 <= kMezDelky && std::isfinite(n1 / n2);
+}
 
 std::string PopisMeritka(double n1, double n2) { return "M " + cislo(n1) + ":" + cislo(n2); }
 

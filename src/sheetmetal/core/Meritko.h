@@ -11,7 +11,8 @@ struct Meritko {
     double k = 1;
 };
 
-// Both numbers above zero and a factor that is a number; anything else is
+// Both numbers above zero and no larger than the longest length a result
+// may have (kMezDelky), with a factor that is a number; anything else is
 // refused and the scale goes back to 1 : 1.
 bool MeritkoPlati(double n1, double n2);
 
