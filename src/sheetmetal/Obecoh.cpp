@@ -70,7 +70,7 @@ TFobecoh::TFobecoh(QWidget* parent)
     Panel2 = SnizenyPanel("Panel2", this);
     auto* in = new QGridLayout(Panel2);
     in->setVerticalSpacing(2);
-    in->addWidget(TucnyPopisek(QString::fromUtf8("Zadané hodnoty [mm]"), Panel2), 0, 0, 1, 4);
+    in->addWidget(TucnyPopisek(QString::fromUtf8("Zadané hodnoty [mm]"), Panel2), 0, 0, 1, 5);
     Lt = hodnota("Lt", Panel2, false);
     R = hodnota("R", Panel2, false);
     Alfa = hodnota("Alfa", Panel2, false);
@@ -82,11 +82,11 @@ TFobecoh::TFobecoh(QWidget* parent)
     radek(in, 1, 0, "t", Lt, Panel2);
     radek(in, 2, 0, "R", R, Panel2);
     radek(in, 3, 0, "Alfa [deg]", Alfa, Panel2);
-    radek(in, 1, 2, "a", Ma, Panel2);
-    radek(in, 2, 2, "b", Mb, Panel2);
-    radek(in, 3, 2, "A", Va, Panel2);
-    radek(in, 4, 2, "B", Vb, Panel2);
-    in->setColumnMinimumWidth(2, 24);
+    radek(in, 1, 3, "a", Ma, Panel2);
+    radek(in, 2, 3, "b", Mb, Panel2);
+    radek(in, 3, 3, "A", Va, Panel2);
+    radek(in, 4, 3, "B", Vb, Panel2);
+    in->setColumnMinimumWidth(2, 16); // between the two groups
     left->addWidget(Panel2);
 
     Panel3 = SnizenyPanel("Panel3", this);

@@ -74,7 +74,7 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     Panel2 = SnizenyPanel("Panel2", this);
     auto* in = new QGridLayout(Panel2);
     in->setVerticalSpacing(2);
-    in->addWidget(TucnyPopisek(QString::fromUtf8("Zadané hodnoty [mm] :"), Panel2), 0, 0, 1, 4);
+    in->addWidget(TucnyPopisek(QString::fromUtf8("Zadané hodnoty [mm] :"), Panel2), 0, 0, 1, 5);
     Lt = hodnota("Lt", Panel2, false);
     La = hodnota("La", Panel2, false);
     Lb = hodnota("Lb", Panel2, false);
@@ -91,12 +91,12 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     radek(in, 3, 0, "C", Lc, Panel2);
     radek(in, 4, 0, "D", Ld, Panel2);
     radek(in, 5, 0, "E", Le, Panel2);
-    radek(in, 1, 2, "t", Lt, Panel2);
-    radek(in, 2, 2, "R1", Lr1, Panel2);
-    radek(in, 3, 2, "R2", Lr2, Panel2);
-    radek(in, 4, 2, "R3", Lr3, Panel2);
-    radek(in, 5, 2, "R4", Lr4, Panel2);
-    in->setColumnMinimumWidth(2, 24);
+    radek(in, 1, 3, "t", Lt, Panel2);
+    radek(in, 2, 3, "R1", Lr1, Panel2);
+    radek(in, 3, 3, "R2", Lr2, Panel2);
+    radek(in, 4, 3, "R3", Lr3, Panel2);
+    radek(in, 5, 3, "R4", Lr4, Panel2);
+    in->setColumnMinimumWidth(2, 16); // between the two groups
     left->addWidget(Panel2);
 
     Panel3 = SnizenyPanel("Panel3", this);
