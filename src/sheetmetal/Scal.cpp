@@ -46,12 +46,7 @@ TFscal::TFscal(QWidget* parent) : CalcWindow("Fscal", QString::fromUtf8("Zadej m
     row->addWidget(colon);
     row->addWidget(Em2);
     row->addSpacing(8);
-    QPushButton* ok;
-    QPushButton* cancel;
-    auto* buttons = TlacitkaOkCancel(this, ok, cancel);
-    Ok = ok;
-    Cancel = cancel;
-    row->addLayout(buttons);
+    row->addLayout(TlacitkaOkCancel(this, Ok, Cancel));
 
     connect(Ok, &QPushButton::clicked, this, &TFscal::OkClick);
     connect(Cancel, &QPushButton::clicked, this, &TFscal::CancelClick);
