@@ -3,6 +3,13 @@
 #include "common/Aprox.h"
 #include "ropes/Lano.h"
 #include "shell/Mrvbase.h"
+#include "sheetmetal/Czadej.h"
+#include "sheetmetal/Lzadej.h"
+#include "sheetmetal/Obecoh.h"
+#include "sheetmetal/Obzadej.h"
+#include "sheetmetal/Ohybhlme.h"
+#include "sheetmetal/Scal.h"
+#include "sheetmetal/Uzadej.h"
 #include "tubes/Prumer.h"
 #include "weight/Hmotmenu.h"
 #include "weight/Kulatina.h"
@@ -22,11 +29,20 @@ void VytvorOkna() {
     Fkulatina = new TFkulatina(Fhmotmenu);
     Ftrubka = new TFtrubka(Fhmotmenu);
     FProfil = new TFProfil(Fhmotmenu);
+    Flzadej = new TFlzadej(Fmrvbase);
+    Fohybhlme = new TFohybhlme(Fmrvbase);
+    Fuzadej = new TFuzadej(Fmrvbase);
+    Fczadej = new TFczadej(Fmrvbase);
+    Fobzadej = new TFobzadej(Fmrvbase);
+    Fobecoh = new TFobecoh(Fmrvbase);
+    Fscal = new TFscal(Fmrvbase);
     Faprox = new TFaprox(Fmrvbase);
     Flano = new TFlano(Fmrvbase);
     Fprumer = new TFprumer(Fmrvbase);
 
     Fmrvbase->PripojOkno(Kalkulacka::Hmotnost, Fhmotmenu);
+    Fmrvbase->PripojOkno(Kalkulacka::Rozvin, Fohybhlme);
+    Fmrvbase->PripojOkno(Kalkulacka::Ohyb, Fobecoh);
     Fmrvbase->PripojOkno(Kalkulacka::Prumery, Fprumer);
     Fmrvbase->PripojOkno(Kalkulacka::Lana, Flano);
     Fmrvbase->PripojOkno(Kalkulacka::Aprox, Faprox);

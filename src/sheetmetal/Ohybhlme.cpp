@@ -1,0 +1,310 @@
+#include "Ohybhlme.h"
+
+#include "common/Picture.h"
+#include "common/Services.h"
+#include "sheetmetal/Czadej.h"
+#include "sheetmetal/Lzadej.h"
+#include "sheetmetal/Pole.h"
+#include "sheetmetal/Scal.h"
+#include "sheetmetal/Uzadej.h"
+#include "sheetmetal/core/Desetina.h"
+#include "sheetmetal/core/Profily.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mervik {
+
+TFohybhlme* Fohybhlme = nullptr;
+
+namespace {
+QPushButton* tlacitko(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* hodnota(const char* name, QWidget* parent, bool bold) {
+    QLabel* l = NovyVysledek(name, parent, bold);
+    l->setMinimumWidth(64);
+    return l;
+}
+
+// A row caption with its value label as buddy.
+void radek(QGridLayout* grid, int row, int column, const char* caption, QLabel* value, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(caption), parent);
+    l->setBuddy(value);
+    value->setAccessibleName(l->text());
+    grid->addWidget(l, row, column);
+    grid->addWidget(value, row, column + 1);
+}
+
+Obrazek* obrazek(const char* name, const char* resource, QWidget* parent) {
+    auto* p = new Obrazek(resource, parent);
+    p->setObjectName(name);
+    p->setFixedSize(329, 353);
+    return p;
+}
+} // namespace
+
+TFohybhlme::TFohybhlme(QWidget* parent)
+    : CalcWindow("Fohybhlme", QString::fromUtf8("Výpočet rozvinuté délky plechů"), 3, parent) {
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(8, 8, 8, 8);
+
+    auto* buttons = new QHBoxLayout;
+    Lo = tlacitko("Lo", "L - profil", this);
+    Uo = tlacitko("Uo", "U - profil", this);
+    Zo = tlacitko("Zo", "Z - profil", this);
+    Co = tlacitko("Co", "C - profil", this);
+    Bscale = tlacitko("Bscale", "Měřítko", this);
+    Konec = tlacitko("Konec", "Konec", this);
+    for (QPushButton* b : {Lo, Uo, Zo, Co, Bscale}) buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(Konec);
+    top->addLayout(buttons);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+
+    Panel2 = SnizenyPanel("Panel2", this);
+    auto* in = new QGridLayout(Panel2);
+    in->setVerticalSpacing(2);
+    in->addWidget(TucnyPopisek(QString::fromUtf8("Zadané hodnoty [mm] :"), Panel2), 0, 0, 1, 5);
+    Lt = hodnota("Lt", Panel2, false);
+    La = hodnota("La", Panel2, false);
+    Lb = hodnota("Lb", Panel2, false);
+    Lc = hodnota("Lc", Panel2, false);
+    Ld = hodnota("Ld", Panel2, false);
+    Le = hodnota("Le", Panel2, false);
+    Lr1 = hodnota("Lr1", Panel2, false);
+    Lr2 = hodnota("Lr2", Panel2, false);
+    Lr3 = hodnota("Lr3", Panel2, false);
+    Lr4 = hodnota("Lr4", Panel2, false);
+    // the legs down the left, thickness and radii on the right
+    radek(in, 1, 0, "A", La, Panel2);
+    radek(in, 2, 0, "B", Lb, Panel2);
+    radek(in, 3, 0, "C", Lc, Panel2);
+    radek(in, 4, 0, "D", Ld, Panel2);
+    radek(in, 5, 0, "E", Le, Panel2);
+    radek(in, 1, 3, "t", Lt, Panel2);
+    radek(in, 2, 3, "R1", Lr1, Panel2);
+    radek(in, 3, 3, "R2", Lr2, Panel2);
+    radek(in, 4, 3, "R3", Lr3, Panel2);
+    radek(in, 5, 3, "R4", Lr4, Panel2);
+    in->setColumnMinimumWidth(2, 16); // between the two groups
+    left->addWidget(Panel2);
+
+    Panel3 = SnizenyPanel("Panel3", this);
+    auto* out = new QGridLayout(Panel3);
+    out->setVerticalSpacing(2);
+    out->addWidget(TucnyPopisek(QString::fromUtf8("Výsledky [mm] :"), Panel3), 0, 0, 1, 3);
+    auto* full = new QLabel("M 1:1", Panel3);
+    full->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label19 = new QLabel("M 1:X", Panel3);
+    Label19->setObjectName("Label19");
+    Label19->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    out->addWidget(full, 1, 1);
+    out->addWidget(Label19, 1, 2);
+    const struct {
+        const char* caption;
+        const char* name;
+        const char* scaledName;
+        QLabel** value;
+        QLabel** scaled;
+    } rows[] = {
+        {"L", "Ll", "Lml", &Ll, &Lml},       {"X1", "Lx1", "Lmx1", &Lx1, &Lmx1}, {"X2", "Lx2", "Lmx2", &Lx2, &Lmx2},
+        {"X3", "Lx3", "Lmx3", &Lx3, &Lmx3}, {"X4", "Lx4", "Lmx4", &Lx4, &Lmx4},
+    };
+    int r = 2;
+    for (const auto& row : rows) {
+        *row.value = hodnota(row.name, Panel3, true);
+        *row.scaled = hodnota(row.scaledName, Panel3, true);
+        (*row.scaled)->setMinimumWidth(84);
+        radek(out, r, 0, row.caption, *row.value, Panel3);
+        (*row.scaled)->setAccessibleName(QString::fromUtf8(row.caption) + QString::fromUtf8(" v měřítku"));
+        out->addWidget(*row.scaled, r, 2);
+        ++r;
+    }
+    left->addWidget(Panel3);
+    left->addStretch();
+    body->addLayout(left);
+
+    Panel1 = SnizenyPanel("Panel1", this);
+    auto* pictures = new QGridLayout(Panel1);
+    // the frame is 1 wide: the pictures sit at 7,7
+    pictures->setContentsMargins(6, 6, 0, 0);
+    Image1 = obrazek("Image1", ":/sheetmetal/profil_l.svg", Panel1);
+    Image2 = obrazek("Image2", ":/sheetmetal/profil_u.svg", Panel1);
+    Image3 = obrazek("Image3", ":/sheetmetal/profil_z.svg", Panel1);
+    Image4 = obrazek("Image4", ":/sheetmetal/profil_c.svg", Panel1);
+    for (Obrazek* p : {Image1, Image2, Image3, Image4}) {
+        pictures->addWidget(p, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+        p->hide();
+    }
+    Panel1->setFixedSize(329 + 15, 353 + 15);
+    body->addWidget(Panel1, 0, Qt::AlignTop);
+    top->addLayout(body);
+
+    connect(Lo, &QPushButton::clicked, this, &TFohybhlme::LoClick);
+    connect(Uo, &QPushButton::clicked, this, &TFohybhlme::UoClick);
+    connect(Zo, &QPushButton::clicked, this, &TFohybhlme::ZoClick);
+    connect(Co, &QPushButton::clicked, this, &TFohybhlme::CoClick);
+    connect(Bscale, &QPushButton::clicked, this, &TFohybhlme::BscaleClick);
+    connect(Konec, &QPushButton::clicked, this, &TFohybhlme::KonecClick);
+
+    Nuluj();
+}
+
+TFohybhlme::~TFohybhlme() {
+    if (Fohybhlme == this) Fohybhlme = nullptr;
+}
+
+void TFohybhlme::Nuluj() {
+    for (QLabel* l : {Lt, La, Lb, Lc, Ld, Le, Lr1, Lr2, Lr3, Lr4, Ll, Lx1, Lx2, Lx3, Lx4, Lml, Lmx1, Lmx2, Lmx3, Lmx4})
+        l->setText(kPrazdne);
+}
+
+void TFohybhlme::UkazMerit() { mervik::UkazMerit(); }
+
+void TFohybhlme::FormActivate() {
+    Nuluj();
+    UkazMerit();
+    for (Obrazek* p : {Image1, Image2, Image3, Image4}) p->hide();
+    // the picture frame holds one picture with 7 around it; the window ends
+    // 8 beyond the frame, Konec 8 from the right edge (the layout's margins)
+    Panel1->setFixedSize(Image1->width() + 15, Image1->height() + 15);
+    if (layout()) layout()->activate();
+}
+
+void TFohybhlme::ukazObrazek(Obrazek* picture) {
+    for (Obrazek* p : {Image1, Image2, Image3, Image4}) p->setVisible(p == picture);
+}
+
+void TFohybhlme::mimoRozsah() {
+    Nuluj();
+    Sluzby().Beep();
+    Sluzby().Message(this, QString::fromUtf8(sheetmetal::kMimoRozsah));
+}
+
+void TFohybhlme::VysledekL() {
+    if (!Flzadej) return;
+    const auto& z = Flzadej->Zadani;
+    const auto r = sheetmetal::VysledekL(z);
+    const auto m = r ? sheetmetal::VMeritku(*r, Merit.k) : std::nullopt;
+    if (!m) return mimoRozsah();
+    Lt->setText(Hodnota(z.t));
+    La->setText(Hodnota(z.A));
+    Lb->setText(Hodnota(z.B));
+    Lr1->setText(Hodnota(z.R));
+    Ll->setText(Hodnota(r->L));
+    Lml->setText(HodnotaMeritka(m->L));
+    Lx1->setText(Hodnota(r->X1));
+    Lmx1->setText(HodnotaMeritka(m->X1));
+}
+
+void TFohybhlme::VysledekUZ() {
+    if (!Fuzadej) return;
+    const auto& z = Fuzadej->Zadani;
+    const auto r = sheetmetal::VysledekUZ(z);
+    const auto m = r ? sheetmetal::VMeritku(*r, Merit.k) : std::nullopt;
+    if (!m) return mimoRozsah();
+    Lt->setText(Hodnota(z.t));
+    La->setText(Hodnota(z.A));
+    Lb->setText(Hodnota(z.B));
+    Lc->setText(Hodnota(z.C));
+    Lr1->setText(Hodnota(z.R1));
+    Lr2->setText(Hodnota(z.R2));
+    Ll->setText(Hodnota(r->L));
+    Lml->setText(HodnotaMeritka(m->L));
+    Lx1->setText(Hodnota(r->X1));
+    Lmx1->setText(HodnotaMeritka(m->X1));
+    Lx2->setText(Hodnota(r->X2));
+    Lmx2->setText(HodnotaMeritka(m->X2));
+}
+
+void TFohybhlme::VysledekC() {
+    if (!Fczadej) return;
+    const auto& z = Fczadej->Zadani;
+    const auto r = sheetmetal::VysledekC(z);
+    const auto m = r ? sheetmetal::VMeritku(*r, Merit.k) : std::nullopt;
+    if (!m) return mimoRozsah();
+    Lt->setText(Hodnota(z.t));
+    La->setText(Hodnota(z.A));
+    Lb->setText(Hodnota(z.B));
+    Lc->setText(Hodnota(z.C));
+    Ld->setText(Hodnota(z.D));
+    Le->setText(Hodnota(z.E));
+    Lr1->setText(Hodnota(z.R1));
+    Lr2->setText(Hodnota(z.R2));
+    Lr3->setText(Hodnota(z.R3));
+    Lr4->setText(Hodnota(z.R4));
+    Ll->setText(Hodnota(r->L));
+    Lml->setText(HodnotaMeritka(m->L));
+    Lx1->setText(Hodnota(r->X1));
+    Lmx1->setText(HodnotaMeritka(m->X1));
+    Lx2->setText(Hodnota(r->X2));
+    Lmx2->setText(HodnotaMeritka(m->X2));
+    Lx3->setText(Hodnota(r->X3));
+    Lmx3->setText(HodnotaMeritka(m->X3));
+    Lx4->setText(Hodnota(r->X4));
+    Lmx4->setText(HodnotaMeritka(m->X4));
+}
+
+void TFohybhlme::LoClick() {
+    ukazObrazek(Image1);
+    if (!Flzadej) return;
+    Flzadej->Potvrzeno = false;
+    Sluzby().ShowModal(Flzadej);
+    Nuluj();
+    if (Flzadej->Potvrzeno) VysledekL();
+    else Image1->hide();
+}
+
+void TFohybhlme::UoClick() {
+    ukazObrazek(Image2);
+    if (!Fuzadej) return;
+    Fuzadej->Potvrzeno = false;
+    Sluzby().ShowModal(Fuzadej);
+    Nuluj();
+    if (Fuzadej->Potvrzeno) VysledekUZ();
+    else Image2->hide();
+}
+
+void TFohybhlme::ZoClick() {
+    ukazObrazek(Image3);
+    if (!Fuzadej) return;
+    Fuzadej->Potvrzeno = false;
+    Sluzby().ShowModal(Fuzadej);
+    Nuluj();
+    if (Fuzadej->Potvrzeno) VysledekUZ();
+    else Image3->hide();
+}
+
+void TFohybhlme::CoClick() {
+    ukazObrazek(Image4);
+    if (!Fczadej) return;
+    Fczadej->Potvrzeno = false;
+    Sluzby().ShowModal(Fczadej);
+    Nuluj();
+    if (Fczadej->Potvrzeno) VysledekC();
+    else Image4->hide();
+}
+
+void TFohybhlme::BscaleClick() {
+    if (Fscal) Sluzby().ShowModal(Fscal);
+    UkazMerit();
+    // the scaled column follows the new factor: the result on show is
+    // recomputed from the inputs it came from
+    if (Lx4->text() != kPrazdne) VysledekC();
+    else if (Lx2->text() != kPrazdne) VysledekUZ();
+    else if (Lx1->text() != kPrazdne) VysledekL();
+}
+
+void TFohybhlme::KonecClick() { accept(); }
+
+} // namespace mervik

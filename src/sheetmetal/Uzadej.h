@@ -1,0 +1,39 @@
+// Input dialog shared by the U and the Z profile.
+#pragma once
+
+#include "common/Widgets.h"
+#include "sheetmetal/core/Profily.h"
+
+class QPushButton;
+
+namespace mervik {
+
+class TFuzadej : public CalcWindow {
+    Q_OBJECT
+public:
+    explicit TFuzadej(QWidget* parent = nullptr);
+    ~TFuzadej() override;
+
+    QLineEdit* Za;
+    QLineEdit* Zb;
+    QLineEdit* Zc;
+    QLineEdit* Zt;
+    QLineEdit* Zr1;
+    QLineEdit* Zr2;
+    QPushButton* Ok;
+    QPushButton* Cancel;
+
+    sheetmetal::ZadaniUZ Zadani;
+    bool Potvrzeno = false;
+
+    void OkClick();
+    void CancelClick();
+
+protected:
+    void FormActivate() override;
+    void reject() override;
+};
+
+extern TFuzadej* Fuzadej;
+
+} // namespace mervik
