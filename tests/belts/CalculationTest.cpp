@@ -227,6 +227,8 @@ const std::vector<ZpravaCase> kZpravy = {
      &kZpravaKratkaDelka},
     {"centre distance zero", S(Prumery(Kl(2), 160, 160, 1450), [](ZadaniRemenu& z) { z.ap = 0.5; }),
      &kZpravaKratkaDelka},
+    {"pulleys wider apart than the centre distance", S(Prumery(Kl(2), 125, 275, 1450), [](ZadaniRemenu& z) { z.ap = 43; }),
+     &kZpravaKratkaDelka},
     {"negative centre distance", S(Prumery(Kl(2), 160, 224, 1450), [](ZadaniRemenu& z) { z.ap = -3000; }),
      &kZpravaKratkaDelka},
     {"overflow", S({}, [](ZadaniRemenu& z) { z.n1 = 1e300; z.dp = 1e300; z.normalizace = NormNe; }),
