@@ -20,7 +20,6 @@ int Predano(const QString& odpoved) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Mervik");
-    QApplication::setApplicationDisplayName(QString::fromUtf8("Mervik - nápověda"));
 
     QTranslator qtCzech;
     if (qtCzech.load(QLocale(QLocale::Czech), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
