@@ -19,35 +19,6 @@ namespace mervik {
 
 TFobecoh* Fobecoh = nullptr;
 
-namespace {
-QPushButton* tlacitko(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* hodnota(const char* name, QWidget* parent, bool bold) {
-    QLabel* l = NovyVysledek(name, parent, bold);
-    l->setMinimumWidth(64);
-    return l;
-}
-
-void radek(QGridLayout* grid, int row, int column, const char* caption, QLabel* value, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(caption), parent);
-    l->setBuddy(value);
-    value->setAccessibleName(l->text());
-    grid->addWidget(l, row, column);
-    grid->addWidget(value, row, column + 1);
-}
-
-Obrazek* obrazek(const char* name, const char* resource, QWidget* parent) {
-    auto* p = new Obrazek(resource, parent);
-    p->setObjectName(name);
-    p->setFixedSize(329, 353);
-    return p;
-}
-} // namespace
 
 TFobecoh::TFobecoh(QWidget* parent)
     : CalcWindow("Fobecoh", QString::fromUtf8("Výpočet rozvinuté délky pro obecný ohyb"), 4, parent) {
@@ -55,10 +26,10 @@ TFobecoh::TFobecoh(QWidget* parent)
     top->setContentsMargins(8, 8, 8, 8);
 
     auto* buttons = new QHBoxLayout;
-    Ostr = tlacitko("Ostr", "Ostrý úhel", this);
-    Tup = tlacitko("Tup", "Tupý úhel", this);
-    Bscale = tlacitko("Bscale", "Měřítko", this);
-    Konec = tlacitko("Konec", "Konec", this);
+    Ostr = Tlacitko("Ostr", "Ostrý úhel", this);
+    Tup = Tlacitko("Tup", "Tupý úhel", this);
+    Bscale = Tlacitko("Bscale", "Měřítko", this);
+    Konec = Tlacitko("Konec", "Konec", this);
     for (QPushButton* b : {Ostr, Tup, Bscale}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(Konec);
@@ -71,21 +42,21 @@ TFobecoh::TFobecoh(QWidget* parent)
     auto* in = new QGridLayout(Panel2);
     in->setVerticalSpacing(2);
     in->addWidget(TucnyPopisek(QString::fromUtf8("Zadané hodnoty [mm]"), Panel2), 0, 0, 1, 5);
-    Lt = hodnota("Lt", Panel2, false);
-    R = hodnota("R", Panel2, false);
-    Alfa = hodnota("Alfa", Panel2, false);
-    Ma = hodnota("Ma", Panel2, false);
-    Mb = hodnota("Mb", Panel2, false);
-    Va = hodnota("Va", Panel2, false);
-    Vb = hodnota("Vb", Panel2, false);
+    Lt = PopisekHodnoty("Lt", Panel2, false);
+    R = PopisekHodnoty("R", Panel2, false);
+    Alfa = PopisekHodnoty("Alfa", Panel2, false);
+    Ma = PopisekHodnoty("Ma", Panel2, false);
+    Mb = PopisekHodnoty("Mb", Panel2, false);
+    Va = PopisekHodnoty("Va", Panel2, false);
+    Vb = PopisekHodnoty("Vb", Panel2, false);
     // sheet and angle on the left, the given pair on the right
-    radek(in, 1, 0, "t", Lt, Panel2);
-    radek(in, 2, 0, "R", R, Panel2);
-    radek(in, 3, 0, "Alfa [deg]", Alfa, Panel2);
-    radek(in, 1, 3, "a", Ma, Panel2);
-    radek(in, 2, 3, "b", Mb, Panel2);
-    radek(in, 3, 3, "A", Va, Panel2);
-    radek(in, 4, 3, "B", Vb, Panel2);
+    RadekHodnoty(in, 1, 0, "t", Lt, Panel2);
+    RadekHodnoty(in, 2, 0, "R", R, Panel2);
+    RadekHodnoty(in, 3, 0, "Alfa [deg]", Alfa, Panel2);
+    RadekHodnoty(in, 1, 3, "a", Ma, Panel2);
+    RadekHodnoty(in, 2, 3, "b", Mb, Panel2);
+    RadekHodnoty(in, 3, 3, "A", Va, Panel2);
+    RadekHodnoty(in, 4, 3, "B", Vb, Panel2);
     in->setColumnMinimumWidth(2, 16); // between the two groups
     left->addWidget(Panel2);
 
@@ -100,27 +71,12 @@ TFobecoh::TFobecoh(QWidget* parent)
     Label18->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     out->addWidget(full, 1, 1);
     out->addWidget(Label18, 1, 2);
-    const struct {
-        const char* caption;
-        const char* name;
-        const char* scaledName;
-        QLabel** value;
-        QLabel** scaled;
-    } rows[] = {
+    const RadekVysledku rows[] = {
         {"L", "Ll", "Lml", &Ll, &Lml},       {"o", "Lo", "Lmo", &Lo, &Lmo},       {"X1", "Lx", "Lmx", &Lx, &Lmx},
         {"a", "Vma", "Vmma", &Vma, &Vmma}, {"b", "Vmb", "Vmmb", &Vmb, &Vmmb}, {"A", "Vva", "Vmva", &Vva, &Vmva},
         {"B", "Vvb", "Vmvb", &Vvb, &Vmvb},
     };
-    int r = 2;
-    for (const auto& row : rows) {
-        *row.value = hodnota(row.name, Panel3, true);
-        *row.scaled = hodnota(row.scaledName, Panel3, true);
-        (*row.scaled)->setMinimumWidth(84);
-        radek(out, r, 0, row.caption, *row.value, Panel3);
-        (*row.scaled)->setAccessibleName(QString::fromUtf8(row.caption) + QString::fromUtf8(" v měřítku"));
-        out->addWidget(*row.scaled, r, 2);
-        ++r;
-    }
+    RadkyVysledku(out, 2, Panel3, rows);
     left->addWidget(Panel3);
     left->addStretch();
     body->addLayout(left);
@@ -128,8 +84,8 @@ TFobecoh::TFobecoh(QWidget* parent)
     Panel1 = SnizenyPanel("Panel1", this);
     auto* pictures = new QGridLayout(Panel1);
     pictures->setContentsMargins(6, 6, 0, 0);
-    Image1 = obrazek("Image1", ":/sheetmetal/ohyb_ostry.svg", Panel1);
-    Image2 = obrazek("Image2", ":/sheetmetal/ohyb_tupy.svg", Panel1);
+    Image1 = ObrazekProfilu("Image1", ":/sheetmetal/ohyb_ostry.svg", Panel1);
+    Image2 = ObrazekProfilu("Image2", ":/sheetmetal/ohyb_tupy.svg", Panel1);
     for (Obrazek* p : {Image1, Image2}) {
         pictures->addWidget(p, 0, 0, Qt::AlignLeft | Qt::AlignTop);
         p->hide();

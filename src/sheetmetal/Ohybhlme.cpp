@@ -20,36 +20,6 @@ namespace mervik {
 
 TFohybhlme* Fohybhlme = nullptr;
 
-namespace {
-QPushButton* tlacitko(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* hodnota(const char* name, QWidget* parent, bool bold) {
-    QLabel* l = NovyVysledek(name, parent, bold);
-    l->setMinimumWidth(64);
-    return l;
-}
-
-// A row caption with its value label as buddy.
-void radek(QGridLayout* grid, int row, int column, const char* caption, QLabel* value, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(caption), parent);
-    l->setBuddy(value);
-    value->setAccessibleName(l->text());
-    grid->addWidget(l, row, column);
-    grid->addWidget(value, row, column + 1);
-}
-
-Obrazek* obrazek(const char* name, const char* resource, QWidget* parent) {
-    auto* p = new Obrazek(resource, parent);
-    p->setObjectName(name);
-    p->setFixedSize(329, 353);
-    return p;
-}
-} // namespace
 
 TFohybhlme::TFohybhlme(QWidget* parent)
     : CalcWindow("Fohybhlme", QString::fromUtf8("Výpočet rozvinuté délky plechů"), 3, parent) {
@@ -57,12 +27,12 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     top->setContentsMargins(8, 8, 8, 8);
 
     auto* buttons = new QHBoxLayout;
-    Lo = tlacitko("Lo", "L - profil", this);
-    Uo = tlacitko("Uo", "U - profil", this);
-    Zo = tlacitko("Zo", "Z - profil", this);
-    Co = tlacitko("Co", "C - profil", this);
-    Bscale = tlacitko("Bscale", "Měřítko", this);
-    Konec = tlacitko("Konec", "Konec", this);
+    Lo = Tlacitko("Lo", "L - profil", this);
+    Uo = Tlacitko("Uo", "U - profil", this);
+    Zo = Tlacitko("Zo", "Z - profil", this);
+    Co = Tlacitko("Co", "C - profil", this);
+    Bscale = Tlacitko("Bscale", "Měřítko", this);
+    Konec = Tlacitko("Konec", "Konec", this);
     for (QPushButton* b : {Lo, Uo, Zo, Co, Bscale}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(Konec);
@@ -75,27 +45,27 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     auto* in = new QGridLayout(Panel2);
     in->setVerticalSpacing(2);
     in->addWidget(TucnyPopisek(QString::fromUtf8("Zadané hodnoty [mm] :"), Panel2), 0, 0, 1, 5);
-    Lt = hodnota("Lt", Panel2, false);
-    La = hodnota("La", Panel2, false);
-    Lb = hodnota("Lb", Panel2, false);
-    Lc = hodnota("Lc", Panel2, false);
-    Ld = hodnota("Ld", Panel2, false);
-    Le = hodnota("Le", Panel2, false);
-    Lr1 = hodnota("Lr1", Panel2, false);
-    Lr2 = hodnota("Lr2", Panel2, false);
-    Lr3 = hodnota("Lr3", Panel2, false);
-    Lr4 = hodnota("Lr4", Panel2, false);
+    Lt = PopisekHodnoty("Lt", Panel2, false);
+    La = PopisekHodnoty("La", Panel2, false);
+    Lb = PopisekHodnoty("Lb", Panel2, false);
+    Lc = PopisekHodnoty("Lc", Panel2, false);
+    Ld = PopisekHodnoty("Ld", Panel2, false);
+    Le = PopisekHodnoty("Le", Panel2, false);
+    Lr1 = PopisekHodnoty("Lr1", Panel2, false);
+    Lr2 = PopisekHodnoty("Lr2", Panel2, false);
+    Lr3 = PopisekHodnoty("Lr3", Panel2, false);
+    Lr4 = PopisekHodnoty("Lr4", Panel2, false);
     // the legs down the left, thickness and radii on the right
-    radek(in, 1, 0, "A", La, Panel2);
-    radek(in, 2, 0, "B", Lb, Panel2);
-    radek(in, 3, 0, "C", Lc, Panel2);
-    radek(in, 4, 0, "D", Ld, Panel2);
-    radek(in, 5, 0, "E", Le, Panel2);
-    radek(in, 1, 3, "t", Lt, Panel2);
-    radek(in, 2, 3, "R1", Lr1, Panel2);
-    radek(in, 3, 3, "R2", Lr2, Panel2);
-    radek(in, 4, 3, "R3", Lr3, Panel2);
-    radek(in, 5, 3, "R4", Lr4, Panel2);
+    RadekHodnoty(in, 1, 0, "A", La, Panel2);
+    RadekHodnoty(in, 2, 0, "B", Lb, Panel2);
+    RadekHodnoty(in, 3, 0, "C", Lc, Panel2);
+    RadekHodnoty(in, 4, 0, "D", Ld, Panel2);
+    RadekHodnoty(in, 5, 0, "E", Le, Panel2);
+    RadekHodnoty(in, 1, 3, "t", Lt, Panel2);
+    RadekHodnoty(in, 2, 3, "R1", Lr1, Panel2);
+    RadekHodnoty(in, 3, 3, "R2", Lr2, Panel2);
+    RadekHodnoty(in, 4, 3, "R3", Lr3, Panel2);
+    RadekHodnoty(in, 5, 3, "R4", Lr4, Panel2);
     in->setColumnMinimumWidth(2, 16); // between the two groups
     left->addWidget(Panel2);
 
@@ -110,26 +80,11 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     Label19->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     out->addWidget(full, 1, 1);
     out->addWidget(Label19, 1, 2);
-    const struct {
-        const char* caption;
-        const char* name;
-        const char* scaledName;
-        QLabel** value;
-        QLabel** scaled;
-    } rows[] = {
+    const RadekVysledku rows[] = {
         {"L", "Ll", "Lml", &Ll, &Lml},       {"X1", "Lx1", "Lmx1", &Lx1, &Lmx1}, {"X2", "Lx2", "Lmx2", &Lx2, &Lmx2},
         {"X3", "Lx3", "Lmx3", &Lx3, &Lmx3}, {"X4", "Lx4", "Lmx4", &Lx4, &Lmx4},
     };
-    int r = 2;
-    for (const auto& row : rows) {
-        *row.value = hodnota(row.name, Panel3, true);
-        *row.scaled = hodnota(row.scaledName, Panel3, true);
-        (*row.scaled)->setMinimumWidth(84);
-        radek(out, r, 0, row.caption, *row.value, Panel3);
-        (*row.scaled)->setAccessibleName(QString::fromUtf8(row.caption) + QString::fromUtf8(" v měřítku"));
-        out->addWidget(*row.scaled, r, 2);
-        ++r;
-    }
+    RadkyVysledku(out, 2, Panel3, rows);
     left->addWidget(Panel3);
     left->addStretch();
     body->addLayout(left);
@@ -138,10 +93,10 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     auto* pictures = new QGridLayout(Panel1);
     // the frame is 1 wide: the pictures sit at 7,7
     pictures->setContentsMargins(6, 6, 0, 0);
-    Image1 = obrazek("Image1", ":/sheetmetal/profil_l.svg", Panel1);
-    Image2 = obrazek("Image2", ":/sheetmetal/profil_u.svg", Panel1);
-    Image3 = obrazek("Image3", ":/sheetmetal/profil_z.svg", Panel1);
-    Image4 = obrazek("Image4", ":/sheetmetal/profil_c.svg", Panel1);
+    Image1 = ObrazekProfilu("Image1", ":/sheetmetal/profil_l.svg", Panel1);
+    Image2 = ObrazekProfilu("Image2", ":/sheetmetal/profil_u.svg", Panel1);
+    Image3 = ObrazekProfilu("Image3", ":/sheetmetal/profil_z.svg", Panel1);
+    Image4 = ObrazekProfilu("Image4", ":/sheetmetal/profil_c.svg", Panel1);
     for (Obrazek* p : {Image1, Image2, Image3, Image4}) {
         pictures->addWidget(p, 0, 0, Qt::AlignLeft | Qt::AlignTop);
         p->hide();

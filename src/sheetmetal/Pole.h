@@ -11,7 +11,11 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+#include <span>
+
 namespace mervik {
+
+class Obrazek;
 
 // Reads a field as typed and rewrites it with the value used, one decimal,
 // so that the field shows what the computation takes.
@@ -36,6 +40,24 @@ QLabel* TucnyPopisek(const QString& text, QWidget* parent);
 // Stored values with one decimal, scaled ones with three, at least 6 wide.
 QString Hodnota(double v);
 QString HodnotaMeritka(double v);
+
+// The windows' buttons, value labels, captioned rows and pictures.
+QPushButton* Tlacitko(const char* name, const char* caption, QWidget* parent);
+QLabel* PopisekHodnoty(const char* name, QWidget* parent, bool bold);
+// A row caption with its value label as buddy.
+void RadekHodnoty(QGridLayout* grid, int row, int column, const char* caption, QLabel* value, QWidget* parent);
+Obrazek* ObrazekProfilu(const char* name, const char* resource, QWidget* parent);
+
+// A result row: the value at full size and at the drawing scale.
+struct RadekVysledku {
+    const char* caption;
+    const char* name;
+    const char* scaledName;
+    QLabel** value;
+    QLabel** scaled;
+};
+// Creates the labels of the rows, from the given grid row down.
+void RadkyVysledku(QGridLayout* grid, int firstRow, QWidget* parent, std::span<const RadekVysledku> rows);
 
 // What a value label holds when nothing is on show.
 inline const char* kPrazdne = " ";
