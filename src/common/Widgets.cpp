@@ -1,6 +1,7 @@
 #include "Widgets.h"
 
 #include "Services.h"
+#include "common/core/Numbers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace mervik {
 
@@ -108,6 +111,24 @@ void NastavVerdikt(QLabel* label, const QString& text) {
     NastavBarvu(label, text.endsWith(QStringLiteral("NEVYHOVUJE")) ? kCervena : kZelena);
 }
 
+QString BezMnemoniky(const QString& caption) {
+    QString t;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        t += caption[i];
+    }
+    return t;
+}
+
+bool VejdeSe(double value) { return std::isfinite(value) && std::fabs(value) < kNejvetsiHodnota; }
+
+std::optional<double> PrepisPole(QLineEdit* field, int decimals) {
+    const double v = CtiCislo(field->text().toStdString());
+    if (!VejdeSe(v)) return std::nullopt;
+    field->setText(QString::fromStdString(PisCislo(v, decimals)));
+    return v;
+}
+
 QLabel* NovyPopisek(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
 QLineEdit* NoveEdit(const QString& objectName, QLabel* caption, QWidget* parent) {
@@ -115,7 +136,7 @@ QLineEdit* NoveEdit(const QString& objectName, QLabel* caption, QWidget* parent)
     e->setObjectName(objectName);
     if (caption) {
         caption->setBuddy(e);
-        e->setAccessibleName(caption->text());
+        e->setAccessibleName(BezMnemoniky(caption->text()));
     }
     return e;
 }
@@ -140,9 +161,7 @@ void HodnotaPopisek::NastavPopis(QLabel* caption) {
 }
 
 void HodnotaPopisek::NastavPopis(const QString& caption) {
-    QString t = caption;
-    t.remove(QLatin1Char('&'));
-    setAccessibleDescription(t.trimmed());
+    setAccessibleDescription(BezMnemoniky(caption).trimmed());
 }
 
 void HodnotaPopisek::NastavVzor(const QString& pattern) {

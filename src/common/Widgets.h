@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 
@@ -52,7 +53,18 @@ inline const QColor kZluta(255, 255, 0);
 
 // An edit field with its caption as buddy, so the accessible name of the
 // field is what the user reads beside it.
+// A caption as it is read: the mnemonic marks taken out ("&&" stays "&").
+QString BezMnemoniky(const QString& caption);
 QLineEdit* NoveEdit(const QString& objectName, QLabel* caption, QWidget* parent = nullptr);
+
+// The largest magnitude a field or result shows: beyond the 11 to 12
+// significant digits the calculations carry, a number is out of range
+// rather than a row of hundreds of digits.
+inline constexpr double kNejvetsiHodnota = 1e12;
+bool VejdeSe(double value);
+// Reads the typed number and writes it back in the field's format. Nothing
+// when it is out of range; the field then keeps what was typed.
+std::optional<double> PrepisPole(QLineEdit* field, int decimals);
 QLabel* NovyPopisek(const QString& text, QWidget* parent = nullptr);
 
 // A result label. A screen reader hears the value it shows (no accessible

@@ -165,7 +165,15 @@ void TFmrvbase::PripojOkno(Kalkulacka which, const QString& className, Okna::Tov
 
 QDialog* TFmrvbase::Okno(Kalkulacka which) {
     const QString& c = tridy_[static_cast<size_t>(which)];
-    return c.isEmpty() ? nullptr : registr_->Dej(c, this);
+    if (c.isEmpty()) return nullptr;
+    if (QDialog* w = registr_->Hotove(c)) return w;
+    QDialog* w = registr_->Dej(c, this);
+    if (w) {
+        // placed as if it had been there all along
+        const auto p = PolohaOstatnich();
+        w->move(p.left, p.top);
+    }
+    return w;
 }
 
 QDialog* TFmrvbase::Hotove(Kalkulacka which) const {

@@ -38,7 +38,6 @@ void VytvorOkna() {
     Fscal = new TFscal(Fmrvbase);
     Faprox = new TFaprox(Fmrvbase);
     Flano = new TFlano(Fmrvbase);
-    Fprumer = new TFprumer(Fmrvbase);
 
     // windows not yet built on first need are handed over as they are
     auto hotove = [](Kalkulacka which, QDialog* w) {
@@ -49,7 +48,7 @@ void VytvorOkna() {
     hotove(Kalkulacka::Hmotnost, Fhmotmenu);
     hotove(Kalkulacka::Rozvin, Fohybhlme);
     hotove(Kalkulacka::Ohyb, Fobecoh);
-    hotove(Kalkulacka::Prumery, Fprumer);
+    Fmrvbase->PripojOkno<TFprumer>(Kalkulacka::Prumery);
     hotove(Kalkulacka::Lana, Flano);
     hotove(Kalkulacka::Aprox, Faprox);
 }

@@ -13,8 +13,6 @@
 
 namespace mervik {
 
-TFprumer* Fprumer = nullptr;
-
 namespace {
 QFrame* panel(QWidget* parent) {
     auto* f = new QFrame(parent);
@@ -29,9 +27,9 @@ TFprumer::TFprumer(QWidget* parent)
     auto* top = new QVBoxLayout(this);
 
     auto* buttons = new QHBoxLayout;
-    Vypocet = new QPushButton(QString::fromUtf8("Výpočet"), this);
+    Vypocet = new QPushButton(QString::fromUtf8("&Výpočet"), this);
     Vypocet->setObjectName("Vypocet");
-    Konec = new QPushButton("Konec", this);
+    Konec = new QPushButton("&Konec", this);
     Konec->setObjectName("Konec");
     buttons->addWidget(Vypocet);
     buttons->addStretch();
@@ -40,9 +38,9 @@ TFprumer::TFprumer(QWidget* parent)
 
     auto* in = panel(this);
     auto* inGrid = new QGridLayout(in);
-    auto* lD = new QLabel(QString::fromUtf8("Vnější pruměr trubky  [mm]"), in);
+    auto* lD = new QLabel(QString::fromUtf8("Vnější &pruměr trubky  [mm]"), in);
     Vprum = NoveEdit("Vprum", lD, in);
-    auto* ls = new QLabel(QString::fromUtf8("Síla stěny [mm]"), in);
+    auto* ls = new QLabel(QString::fromUtf8("&Síla stěny [mm]"), in);
     Silste = NoveEdit("Silste", ls, in);
     Vprum->setText("100");
     Silste->setText("10");
@@ -57,7 +55,7 @@ TFprumer::TFprumer(QWidget* parent)
     const struct {
         const char* caption;
         const char* name;
-        QLabel** label;
+        HodnotaPopisek** label;
     } rows[] = {
         {"Minimální vnější pruměr trubky", "Odmin", &Odmin},
         {"Maximální vnější průměr trubky", "Odmax", &Odmax},
@@ -71,8 +69,7 @@ TFprumer::TFprumer(QWidget* parent)
         auto* caption = new QLabel(QString::fromUtf8(row.caption), out);
         *row.label = NovyVysledek(row.name, out);
         (*row.label)->setMinimumWidth(90);
-        caption->setBuddy(*row.label);
-        (*row.label)->setAccessibleName(caption->text());
+        (*row.label)->NastavPopis(caption);
         outGrid->addWidget(caption, r, 0);
         outGrid->addWidget(*row.label, r, 1);
         ++r;
@@ -90,19 +87,17 @@ TFprumer::TFprumer(QWidget* parent)
 }
 
 void TFprumer::Nuluj() {
-    for (QLabel* l : {Odmin, Odmax, Smin, Smax, Idmin, Idmax}) l->clear();
+    for (HodnotaPopisek* l : {Odmin, Odmax, Smin, Smax, Idmin, Idmax}) l->setText(QString());
 }
 
 void TFprumer::FormActivate() { Nuluj(); }
 
 void TFprumer::VypocetClick() {
-    const double D = CtiCislo(Vprum->text().toStdString());
-    Vprum->setText(QString::fromStdString(PisCislo(D, 1)));
-    const double s = CtiCislo(Silste->text().toStdString());
-    Silste->setText(QString::fromStdString(PisCislo(s, 1)));
-    auto r = tubes::UrciMezniRozmery(D, s);
+    const auto D = PrepisPole(Vprum, 1);
+    const auto s = PrepisPole(Silste, 1);
+    auto r = D && s ? tubes::UrciMezniRozmery(*D, *s) : std::nullopt;
     if (!r) {
-        Nuluj();
+        // the results of the last computation stay on show
         Sluzby().Beep();
         Sluzby().Message(this, QString::fromUtf8(tubes::kMimoRozsah));
         return;
@@ -111,7 +106,7 @@ void TFprumer::VypocetClick() {
 }
 
 void TFprumer::PisVysledky(double Dmin, double Dmax, double smin, double smax, double dmin, double dmax) {
-    auto put = [](QLabel* l, double v) { l->setText(QString::fromStdString(PisCislo(v, 2))); };
+    auto put = [](HodnotaPopisek* l, double v) { l->setText(QString::fromStdString(PisCislo(v, 2))); };
     put(Odmin, Dmin);
     put(Odmax, Dmax);
     put(Smin, smin);

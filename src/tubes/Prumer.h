@@ -12,17 +12,6 @@ class TFprumer : public CalcWindow {
 public:
     explicit TFprumer(QWidget* parent = nullptr);
 
-    QPushButton* Vypocet;
-    QPushButton* Konec;
-    QLineEdit* Vprum;
-    QLineEdit* Silste;
-    QLabel* Odmin;
-    QLabel* Odmax;
-    QLabel* Smin;
-    QLabel* Smax;
-    QLabel* Idmin;
-    QLabel* Idmax;
-
     void Nuluj();
     void VypocetClick();
     void KonecClick();
@@ -32,8 +21,17 @@ protected:
 
 private:
     void PisVysledky(double Dmin, double Dmax, double smin, double smax, double dmin, double dmax);
-};
 
-extern TFprumer* Fprumer;
+    QPushButton* Vypocet;
+    QPushButton* Konec;
+    QLineEdit* Vprum;
+    QLineEdit* Silste;
+    HodnotaPopisek* Odmin;
+    HodnotaPopisek* Odmax;
+    HodnotaPopisek* Smin;
+    HodnotaPopisek* Smax;
+    HodnotaPopisek* Idmin;
+    HodnotaPopisek* Idmax;
+};
 
 } // namespace mervik

@@ -1,3 +1,4 @@
+#include "Najdi.h"
 #include "Recorder.h"
 #include "shell/Mrvbase.h"
 #include "shell/Startup.h"
@@ -9,9 +10,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <QLineEdit>
+
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 using namespace mervik;
+
+namespace {
+// The tube window, built as its first opening builds it.
+QDialog* oknoTrubek() { return Fmrvbase->Okno(Kalkulacka::Prumery); }
+QLineEdit* trubka(const char* name) { return test::child<QLineEdit>(oknoTrubek(), name); }
+} // namespace
 
 namespace {
 struct MrvbaseTest : ::testing::Test {
@@ -68,7 +79,7 @@ TEST_F(MrvbaseTest, PlacementFollowedByItsInverseKeepsTheMainWindow) {
     Fmrvbase->move(200, 120);
     const QPoint before = Fmrvbase->frameGeometry().topLeft();
     Fmrvbase->UmistiOstatni();
-    const QPoint calc = Fprumer->pos();
+    const QPoint calc = oknoTrubek()->pos();
     Fmrvbase->move(0, 0);
     Fmrvbase->ObnovPolohu(calc.x(), calc.y());
     EXPECT_EQ(Fmrvbase->frameGeometry().topLeft(), before);
@@ -79,7 +90,7 @@ TEST_F(MrvbaseTest, HelpRequests) {
     Fmrvbase->M1HelpMan1->trigger();
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(Fmrvbase, &f1);
-    QApplication::sendEvent(Fprumer, &f1);
+    QApplication::sendEvent(oknoTrubek(), &f1);
     EXPECT_EQ(rec.log, (QStringList{"help contents", "help contents", "help context 1", "help context 5"}));
 }
 
@@ -88,8 +99,8 @@ TEST_F(MrvbaseTest, ClosingPlacesTheCalculatorsAndRunsTheCloseStep) {
     Fmrvbase->PriZavreni = [&] { ++closed; };
     Fmrvbase->show();
     Fmrvbase->move(300, 200);
-    Fprumer->move(5, 5);
+    oknoTrubek()->move(5, 5);
     Fmrvbase->close();
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(Fprumer->pos().x(), Fmrvbase->frameGeometry().left());
+    EXPECT_EQ(oknoTrubek()->pos().x(), Fmrvbase->frameGeometry().left());
 }

@@ -1,4 +1,5 @@
 #include "common/Report.h"
+#include "Najdi.h"
 #include "Recorder.h"
 #include "common/IniBinding.h"
 #include "common/Widgets.h"
@@ -26,6 +27,12 @@
 #include <unistd.h>
 
 using namespace mervik;
+
+namespace {
+// The tube window, built as its first opening builds it.
+QDialog* oknoTrubek() { return Fmrvbase->Okno(Kalkulacka::Prumery); }
+QLineEdit* trubka(const char* name) { return test::child<QLineEdit>(oknoTrubek(), name); }
+} // namespace
 namespace fs = std::filesystem;
 
 namespace {
@@ -138,7 +145,7 @@ TEST_F(SettingsTest, MissingFileGivesTheDefaultsAndAFreshFile) {
     for (const auto& c : cases) EXPECT_EQ(radek(l, c.line), c.text) << c.line;
     EXPECT_GT(vychoziHorni(), 92); // the caption and menu lie above the client area
     EXPECT_EQ(Fmrvbase->frameGeometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(Fprumer->Vprum->text(), "100");
+    EXPECT_EQ(trubka("Vprum")->text(), "100");
 }
 
 TEST_F(SettingsTest, EveryKindOfLineSurvivesLoadAndSaveByteForByte) {
@@ -146,8 +153,8 @@ TEST_F(SettingsTest, EveryKindOfLineSurvivesLoadAndSaveByteForByte) {
     const std::string pred = bajty();
     start();
     EXPECT_TRUE(rec.log.isEmpty()) << rec.log.join("\n").toStdString();
-    EXPECT_EQ(Fprumer->Vprum->text(), "abc");
-    EXPECT_EQ(Fprumer->Silste->text(), QString::fromUtf8("Žluťoučký kůň"));
+    EXPECT_EQ(trubka("Vprum")->text(), "abc");
+    EXPECT_EQ(trubka("Silste")->text(), QString::fromUtf8("Žluťoučký kůň"));
     EXPECT_EQ(shell::Shell.Nezobrazovat, 1);
     EXPECT_EQ(PismoTiskarny().velikost, 11);
     EXPECT_EQ(PismoTiskarny().znakovaSada, 0);
@@ -155,7 +162,7 @@ TEST_F(SettingsTest, EveryKindOfLineSurvivesLoadAndSaveByteForByte) {
     EXPECT_EQ(shell::Shell.Obrazky, 5);
     // the main window is put where the calculators stored at 40,160 open from
     Fmrvbase->UmistiOstatni();
-    EXPECT_EQ(Fprumer->pos(), QPoint(40, 160));
+    EXPECT_EQ(oknoTrubek()->pos(), QPoint(40, 160));
     zavri();
     EXPECT_EQ(bajty(), pred);
 }
@@ -182,7 +189,7 @@ TEST_F(SettingsTest, ForeignHeaderGivesTheDefaultsAndLeavesTheFileUntilTheSave) 
     const std::string pred = bajty();
     start();
     EXPECT_TRUE(rec.log.isEmpty());
-    EXPECT_EQ(Fprumer->Vprum->text(), "100");
+    EXPECT_EQ(trubka("Vprum")->text(), "100");
     EXPECT_EQ(PismoTiskarny().nazev, "Courier New");
     EXPECT_EQ(Fmrvbase->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(bajty(), pred);
@@ -237,7 +244,7 @@ TEST_F(SettingsTest, LineThatIsNoNumberStopsTheLoadAndIsReported) {
         EXPECT_TRUE(rec.log[0].contains(QString::fromUtf8("řádku %1").arg(c.line))) << rec.log[0].toStdString();
         EXPECT_TRUE(rec.log[0].contains(QString("'%1'").arg(c.text))) << rec.log[0].toStdString();
         EXPECT_EQ(PismoTiskarny().nazev, "Liberation Mono"); // line 7, before the bad one
-        EXPECT_EQ(Fprumer->Vprum->text(), c.tubeRead ? "abc" : "100") << c.line;
+        EXPECT_EQ(trubka("Vprum")->text(), c.tubeRead ? "abc" : "100") << c.line;
         // the next save writes a whole file again
         zavri();
         const auto po = radky();
@@ -276,7 +283,7 @@ TEST_F(SettingsTest, ResetPutsTheDefaultsBackAndClosingKeepsThem) {
     Fmrvbase->M1NasIni1->trigger();
     EXPECT_EQ(rec.log, (QStringList{"beep", QString::fromUtf8("message: Inicializační soubor byl nastaven na "
                                                                   "standardní hodnoty")}));
-    EXPECT_EQ(Fprumer->Vprum->text(), "100");
+    EXPECT_EQ(trubka("Vprum")->text(), "100");
     EXPECT_EQ(Fmrvbase->frameGeometry().topLeft(), QPoint(0, 0));
     const auto poResetu = radky();
     ASSERT_EQ(poResetu.size(), 163u);
@@ -320,20 +327,20 @@ TEST_F(SettingsTest, MovingTheMainWindowChangesLines2And3Only) {
 TEST_F(SettingsTest, WhatTheUserLeftIsThereAtTheNextStart) {
     start();
     Fmrvbase->move(120, 80);
-    Fprumer->Vprum->setText("abc");
-    Fprumer->Silste->setText("4,4");
+    trubka("Vprum")->setText("abc");
+    trubka("Silste")->setText("4,4");
     zavri();
     start();
     EXPECT_EQ(Fmrvbase->frameGeometry().topLeft(), QPoint(120, 80));
-    EXPECT_EQ(Fprumer->Vprum->text(), "abc");
-    EXPECT_EQ(Fprumer->Silste->text(), "4,4");
+    EXPECT_EQ(trubka("Vprum")->text(), "abc");
+    EXPECT_EQ(trubka("Silste")->text(), "4,4");
     zavri();
     // deleting the file brings every default back
     fs::remove(kSoubor);
     start();
     EXPECT_EQ(Fmrvbase->frameGeometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(Fprumer->Vprum->text(), "100");
-    EXPECT_EQ(Fprumer->Silste->text(), "10");
+    EXPECT_EQ(trubka("Vprum")->text(), "100");
+    EXPECT_EQ(trubka("Silste")->text(), "10");
     EXPECT_EQ(radky().size(), 163u);
     EXPECT_TRUE(rec.log.isEmpty());
 }
@@ -458,7 +465,7 @@ TEST_F(SettingsTest, SaveThatFailsHalfWayLeavesTheOldFile) {
     zapis(jinySoubor());
     const std::string pred = bajty();
     start();
-    Fprumer->Vprum->setText("new");
+    trubka("Vprum")->setText("new");
     // the file system takes the first bytes only
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
@@ -481,7 +488,7 @@ TEST_F(SettingsTest, FileThatCannotBeReadOrWrittenIsReportedAndTheProgramCarries
     start();
     ASSERT_EQ(rec.log.size(), 1);
     EXPECT_TRUE(rec.log[0].startsWith("error: "));
-    EXPECT_EQ(Fprumer->Vprum->text(), "100");
+    EXPECT_EQ(trubka("Vprum")->text(), "100");
     Fmrvbase->M1NasIni1->trigger();
     EXPECT_EQ(rec.log.size(), 2); // an error, no beep and no success message
     EXPECT_TRUE(rec.log[1].startsWith("error: "));
