@@ -171,21 +171,26 @@ void HodnotaPopisek::NastavVzor(const QString& pattern) {
 }
 
 bool HodnotaPopisek::Zkraceno() const {
+    if (wordWrap()) return QLabel::heightForWidth(width()) > height();
     return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
 }
+
+// A wrapped value has room for two lines, whatever it holds.
+bool HodnotaPopisek::hasHeightForWidth() const { return false; }
 
 QSize HodnotaPopisek::sizeHint() const {
     const QFontMetrics fm = fontMetrics();
     const QMargins m = contentsMargins();
-    const int w = fm.horizontalAdvance(vzor_) + 2 * margin() + m.left() + m.right() + 2;
-    const int h = fm.height() + 2 * margin() + m.top() + m.bottom();
+    const int lines = wordWrap() ? 2 : 1;
+    const int w = (wordWrap() ? 0 : fm.horizontalAdvance(vzor_)) + 2 * margin() + m.left() + m.right() + 2;
+    const int h = lines * fm.height() + 2 * margin() + m.top() + m.bottom();
     return QSize(std::max(w, minimumWidth()), std::max(h, minimumHeight()));
 }
 
 QSize HodnotaPopisek::minimumSizeHint() const { return sizeHint(); }
 
 void HodnotaPopisek::paintEvent(QPaintEvent* event) {
-    if (!Zkraceno()) {
+    if (wordWrap() || !Zkraceno()) {
         QLabel::paintEvent(event);
         return;
     }

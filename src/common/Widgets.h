@@ -87,6 +87,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,8 +17,6 @@
 
 namespace mervik {
 
-TFlano* Flano = nullptr;
-
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
@@ -54,7 +52,8 @@ QLabel* bunka(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
-    l->setMargin(1);
+    // the figures keep clear of the cell border
+    l->setMargin(3);
     return l;
 }
 
@@ -93,11 +92,11 @@ TFlano::TFlano(QWidget* parent)
         buttons->addWidget(b);
         return b;
     };
-    Vypocet = button("Vypocet", "Vypočet");
-    Btisk = button("Btisk", "Tisk");
-    Bsave = button("Bsave", "Tisk do souboru");
+    Vypocet = button("Vypocet", "&Vypočet");
+    Btisk = button("Btisk", "&Tisk");
+    Bsave = button("Bsave", "Tisk do &souboru");
     buttons->addStretch();
-    Konec = button("Konec", "Konec");
+    Konec = button("Konec", "&Konec");
     top->addLayout(buttons);
     setMinimumWidth(455);
 
@@ -200,13 +199,13 @@ QWidget* TFlano::budCharakteristiky() {
         ++row;
         return e;
     };
-    Hmnor = field("Hmnor", "Hmot.t normového břemena [kg]");
+    Hmnor = field("Hmnor", "Hmot.t &normového břemena [kg]");
     Button1Bnormhelp = otaznik("Button1Bnormhelp", page);
     grid->addWidget(Button1Bnormhelp, 0, 1);
-    Hmhak = field("Hmhak", "Vlastní hmot. částí zvedaných\ns břemenem (hák, kleště ...) [kg]");
-    Pocvet = field("Pocvet", "Počet větví lanového převodu");
-    Pocpru = field("Pocpru", "Počet nosných průřezů\nv jedné větvi");
-    Pevla = field("Pevla", "Jmenovitá pevnost lana [kN]");
+    Hmhak = field("Hmhak", "Vlastní &hmot. částí zvedaných\ns břemenem (hák, kleště ...) [kg]");
+    Pocvet = field("Pocvet", "Počet &větví lanového převodu");
+    Pocpru = field("Pocpru", "Počet nosných &průřezů\nv jedné větvi");
+    Pevla = field("Pevla", "Jmenovitá p&evnost lana [kN]");
     grid->setColumnStretch(0, 1);
     v->addLayout(grid);
 
@@ -300,7 +299,7 @@ QWidget* TFlano::budVysledky() {
         const char* caption;
         const char* name;
         const char* unit;
-        QLabel** label;
+        HodnotaPopisek** label;
     } rows[] = {
         {"Zatížení lana", "Zatiz", "[kN]", &Zatiz},
         {"Dovolené zatížení lana", "Zatizd", "[kN]", &Zatizd},
@@ -313,8 +312,7 @@ QWidget* TFlano::budVysledky() {
         auto* caption = new QLabel(u(row.caption), page);
         *row.label = NovyVysledek(row.name, page);
         (*row.label)->setMinimumWidth(100);
-        caption->setBuddy(*row.label);
-        (*row.label)->setAccessibleName(caption->text());
+        (*row.label)->NastavPopis(caption);
         grid->addWidget(caption, r, 0);
         grid->addWidget(*row.label, r, 1);
         grid->addWidget(new QLabel(u(row.unit), page), r, 2);
@@ -326,6 +324,7 @@ QWidget* TFlano::budVysledky() {
     Kvysle = NovyVysledek("Kvysle", page);
     Kvysle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Kvysle->setWordWrap(true);
+    Kvysle->NastavPopis(u("Hodnocení"));
     v->addSpacing(12);
     v->addWidget(Kvysle);
     v->addStretch();
@@ -365,13 +364,19 @@ void TFlano::RzatizClick() {
     if (!ostatni) Rpretiz->SetItemIndex(0);
 }
 
-void TFlano::DosadZadani() {
-    auto real = [](QLineEdit* e, double& v) {
-        v = CtiCislo(text(e));
-        e->setText(QString::fromStdString(PisCislo(v, 2)));
+bool TFlano::DosadZadani() {
+    bool ok = true;
+    auto real = [&ok](QLineEdit* e, double& v) {
+        if (const auto x = PrepisPole(e, 2)) v = *x;
+        else ok = false;
     };
-    auto whole = [](QLineEdit* e, long long& v) {
-        v = CtiCele(text(e));
+    auto whole = [&ok](QLineEdit* e, long long& v) {
+        const long long x = CtiCele(text(e));
+        if (!VejdeSe(static_cast<double>(x))) {
+            ok = false;
+            return;
+        }
+        v = x;
         e->setText(QString::number(v));
     };
     real(Hmnor, zadani.Q);
@@ -380,6 +385,7 @@ void TFlano::DosadZadani() {
     whole(Pocpru, zadani.n);
     real(Pevla, zadani.Fp);
     real(Kzakl, zadani.k);
+    return ok;
 }
 
 void TFlano::KontrolaZad() {
@@ -392,7 +398,12 @@ void TFlano::KontrolaZad() {
 }
 
 void TFlano::VypocetClick() {
-    DosadZadani();
+    if (!DosadZadani()) {
+        // a number too large to show is no input: nothing is computed
+        Sluzby().Beep();
+        Sluzby().Message(this, u(ropes::kMimoRozsah));
+        return;
+    }
     KontrolaZad();
     DosadZadani();
     zadani.obrazek2 = Robr->ItemIndex() == 1;
@@ -413,7 +424,7 @@ void TFlano::VypocetClick() {
 }
 
 void TFlano::ZobrazVysl(const ropes::VysledkyLana& v) {
-    auto put = [](QLabel* l, double x) { l->setText(QString::fromStdString(PisCislo(x, 3))); };
+    auto put = [](HodnotaPopisek* l, double x) { l->setText(QString::fromStdString(PisCislo(x, 3))); };
     put(Zatiz, v.F);
     put(Zatizd, zadani.Fp);
     put(Etacelk, v.etac);
@@ -423,7 +434,7 @@ void TFlano::ZobrazVysl(const ropes::VysledkyLana& v) {
 }
 
 void TFlano::NulujVysl() {
-    for (QLabel* l : {Zatiz, Zatizd, Etacelk, Kcelko, Kpozad, Kvysle}) l->setText(" ");
+    for (HodnotaPopisek* l : {Zatiz, Zatizd, Etacelk, Kcelko, Kpozad, Kvysle}) l->setText(" ");
 }
 
 ReportLines TFlano::Tisk() const {

@@ -18,42 +18,10 @@ class TFlano : public CalcWindow {
 public:
     explicit TFlano(QWidget* parent = nullptr);
 
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1; // "Zadání uspořádání kladek"
-    QWidget* TabSheet2; // "Zadání zbývajících charakteristik"
-    QWidget* TabSheet3; // "Výsledky"
 
-    RadioGroup* Robr;
-    RadioGroup* Rkladky;
-    RadioGroup* Rohyb;
-    RadioGroup* Rzatiz;
-    RadioGroup* Rpretiz;
-    Obrazek* Obrazek1; // jib crane, drum below
-    Obrazek* Obrazek2; // portal crane trolley, the drum is the first pulley
 
-    QLineEdit* Hmnor;
-    QLineEdit* Hmhak;
-    QLineEdit* Pocvet;
-    QLineEdit* Pocpru;
-    QLineEdit* Pevla;
-    QLineEdit* Kzakl;
-    QFrame* Tabulka; // reference table of safety factors
 
-    QLabel* Zatiz;
-    QLabel* Zatizd;
-    QLabel* Etacelk;
-    QLabel* Kcelko;
-    QLabel* Kpozad;
-    QLabel* Kvysle;
 
-    QPushButton* Vypocet;
-    QPushButton* Btisk;
-    QPushButton* Bsave;
-    QPushButton* Konec;
-    QPushButton* Bohybhelp;
-    QPushButton* Bcyklushelp;
-    QPushButton* Bzatizhelp;
-    QPushButton* Button1Bnormhelp;
 
     // What the choices set.
     double eta = 0.96;   // efficiency of one pulley
@@ -67,7 +35,8 @@ public:
     void RohybClick();
     void RzatizClick();
     void RpretizClick();
-    void DosadZadani();
+    // False when a typed number is out of range (nothing is then computed).
+    bool DosadZadani();
     void KontrolaZad();
     void VypocetClick();
     void ZobrazVysl(const ropes::VysledkyLana& v);
@@ -85,8 +54,41 @@ private:
     QWidget* budCharakteristiky();
     QWidget* budVysledky();
     QFrame* budTabulku(QWidget* parent);
-};
 
-extern TFlano* Flano;
+private:
+    // controls, found by their objectName from outside
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1; // "Zadání uspořádání kladek"
+    QWidget* TabSheet2; // "Zadání zbývajících charakteristik"
+    QWidget* TabSheet3; // "Výsledky"
+    RadioGroup* Robr;
+    RadioGroup* Rkladky;
+    RadioGroup* Rohyb;
+    RadioGroup* Rzatiz;
+    RadioGroup* Rpretiz;
+    Obrazek* Obrazek1; // jib crane, drum below
+    Obrazek* Obrazek2; // portal crane trolley, the drum is the first pulley
+    QLineEdit* Hmnor;
+    QLineEdit* Hmhak;
+    QLineEdit* Pocvet;
+    QLineEdit* Pocpru;
+    QLineEdit* Pevla;
+    QLineEdit* Kzakl;
+    QFrame* Tabulka; // reference table of safety factors
+    HodnotaPopisek* Zatiz;
+    HodnotaPopisek* Zatizd;
+    HodnotaPopisek* Etacelk;
+    HodnotaPopisek* Kcelko;
+    HodnotaPopisek* Kpozad;
+    HodnotaPopisek* Kvysle;
+    QPushButton* Vypocet;
+    QPushButton* Btisk;
+    QPushButton* Bsave;
+    QPushButton* Konec;
+    QPushButton* Bohybhelp;
+    QPushButton* Bcyklushelp;
+    QPushButton* Bzatizhelp;
+    QPushButton* Button1Bnormhelp;
+};
 
 } // namespace mervik

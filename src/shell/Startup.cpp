@@ -37,7 +37,6 @@ void VytvorOkna() {
     Fobecoh = new TFobecoh(Fmrvbase);
     Fscal = new TFscal(Fmrvbase);
     Faprox = new TFaprox(Fmrvbase);
-    Flano = new TFlano(Fmrvbase);
 
     // windows not yet built on first need are handed over as they are
     auto hotove = [](Kalkulacka which, QDialog* w) {
@@ -49,7 +48,7 @@ void VytvorOkna() {
     hotove(Kalkulacka::Rozvin, Fohybhlme);
     hotove(Kalkulacka::Ohyb, Fobecoh);
     Fmrvbase->PripojOkno<TFprumer>(Kalkulacka::Prumery);
-    hotove(Kalkulacka::Lana, Flano);
+    Fmrvbase->PripojOkno<TFlano>(Kalkulacka::Lana);
     hotove(Kalkulacka::Aprox, Faprox);
 }
 

@@ -130,13 +130,13 @@ TEST(Lano, ResultsBeyondTheRealRangeGiveAnError) {
     }
 }
 
-TEST(Lano, ZeroCountsBecomeOne) {
+TEST(Lano, CountsBelowOneBecomeOne) {
     const struct {
         const char *vet, *pru, *vetAfter, *pruAfter;
         bool replaced;
     } cases[] = {
         {"1", "4", "1", "4", false}, {"0", "4", "1", "4", true}, {"2", "0", "2", "1", true},
-        {"0", "0", "1", "1", true},  {"-1", "10", "-1", "10", false},
+        {"0", "0", "1", "1", true},  {"-1", "10", "1", "10", true}, {"4", "-3", "4", "1", true},
     };
     for (const auto& c : cases) {
         std::string vet = c.vet, pru = c.pru;

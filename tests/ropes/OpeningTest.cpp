@@ -13,7 +13,7 @@ using namespace mervik;
 TEST(LanoOtevreni, ButtonAndMenuItemOpenTheRopeWindow) {
     test::Recorder rec;
     VytvorOkna();
-    ASSERT_TRUE(Flano);
+    ASSERT_TRUE(Fmrvbase->Blana->isEnabled());
     Fmrvbase->Blana->click();
     Fmrvbase->M1VypLana1->trigger();
     EXPECT_EQ(rec.log, (QStringList{"modal Flano", "modal Flano"}));

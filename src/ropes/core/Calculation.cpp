@@ -1,5 +1,7 @@
 #include "Calculation.h"
 
+#include "common/core/Numbers.h"
+
 #include <cmath>
 
 namespace mervik::ropes {
@@ -39,8 +41,10 @@ const char* Hodnoceni(double kc, double kp) { return Vyhovuje(kc, kp) ? kVyhovuj
 
 bool KontrolaZad(std::string& pocvet, std::string& pocpru) {
     bool replaced = false;
+    // a count below one has no rope to carry the load: taken as one, with the
+    // message, as for no count at all
     for (std::string* s : {&pocpru, &pocvet}) {
-        if (*s == "0") {
+        if (CtiCele(*s) < 1) {
             *s = "1";
             replaced = true;
         }
