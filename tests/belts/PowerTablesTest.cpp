@@ -249,3 +249,10 @@ TEST(VyberP1t, RatioBelowOneIsInvertedAndAboveThreeIsThree) {
         }
     }
 }
+
+// Only Z, B and SPB have ratings fixed by printed tables or a pinned figure;
+// the results page marks every other profile's rating as an estimate.
+TEST(TabulkaP1, EstimatedProfilesAreAllButZBAndSpb) {
+    const bool odhad[] = {false, true, false, true, true, true, true, true, false, true};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(JeP1Odhad(kVsechny[k]), odhad[k]) << NazevProfilu(kVsechny[k]);
+}
