@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace mervik::belts;
@@ -178,6 +179,72 @@ TEST(TabulkaP1, AllTablesKeepTheRulesOfPowerRatings) {
     }
 }
 
+// Basic ratings (ratio 1) of the manufacturer's catalogue the generated tables take their
+// shape from: Z and B of its classic series I (pages 28, 36), SPB of its narrow series
+// (page 64), at diameters and speeds both tables hold. Against them a table may differ in
+// level but not drift with the diameter.
+namespace {
+
+struct KatalogovyPrumer {
+    ProfilRemenu profil;
+    double d;
+    std::vector<std::pair<double, double>> otackyAVykon;  // n [1/min], Pb [kW]
+};
+
+const KatalogovyPrumer kKatalog[] = {
+    {Z, 56, {{700, 0.22}, {3600, 0.77}, {4000, 0.82}, {5000, 0.92}}},
+    {Z, 71, {{700, 0.34}, {3600, 1.28}, {4000, 1.37}, {5000, 1.54}}},
+    {Z, 80, {{700, 0.42}, {3600, 1.57}, {4000, 1.68}, {5000, 1.86}}},
+    {Z, 90, {{700, 0.50}, {3600, 1.88}, {4000, 1.99}, {5000, 2.19}}},
+    {Z, 100, {{700, 0.58}, {3600, 2.16}, {4000, 2.28}, {5000, 2.46}}},
+    {B, 140, {{500, 1.61}, {700, 2.09}, {1000, 2.74}, {1800, 4.06}}},
+    {B, 160, {{500, 2.05}, {700, 2.69}, {1000, 3.55}, {1800, 5.33}}},
+    {B, 180, {{500, 2.49}, {700, 3.28}, {1000, 4.34}, {1800, 6.54}}},
+    {B, 200, {{500, 2.92}, {700, 3.86}, {1000, 5.12}, {1800, 7.68}}},
+    {B, 224, {{500, 3.44}, {700, 4.54}, {1000, 6.03}, {1800, 8.96}}},
+    {B, 250, {{500, 3.98}, {700, 5.27}, {1000, 6.98}, {1800, 10.22}}},
+    {B, 280, {{500, 4.61}, {700, 6.09}, {1000, 8.04}, {1800, 11.53}}},
+    {SPB, 160, {{200, 1.22}, {700, 3.57}, {1800, 7.48}, {2000, 8.03}}},
+    {SPB, 180, {{200, 1.50}, {700, 4.46}, {1800, 9.43}, {2000, 10.12}}},
+    {SPB, 200, {{200, 1.78}, {700, 5.34}, {1800, 11.31}, {2000, 12.12}}},
+    {SPB, 250, {{200, 2.46}, {700, 7.49}, {1800, 15.67}, {2000, 16.67}}},
+    {SPB, 280, {{200, 2.87}, {700, 8.75}, {1800, 18.03}, {2000, 19.07}}},
+    {SPB, 315, {{200, 3.34}, {700, 10.20}, {1800, 20.53}, {2000, 21.52}}},
+    {SPB, 355, {{200, 3.88}, {700, 11.82}, {1800, 22.99}}},
+    {SPB, 400, {{200, 4.47}, {700, 13.59}}},
+};
+
+double Median(std::vector<double> x) {
+    std::sort(x.begin(), x.end());
+    const size_t m = x.size() / 2;
+    return x.size() % 2 ? x[m] : (x[m - 1] + x[m]) / 2;
+}
+
+} // namespace
+
+// Catches tables that run ever lower against the catalogue as the pulley grows.
+TEST(TabulkaP1, ShapeOverTheDiameterFollowsTheCatalogue) {
+    for (ProfilRemenu p : {Z, B, SPB}) {
+        double nejmensi = 1e9, nejvetsi = 0;
+        for (const KatalogovyPrumer& k : kKatalog) {
+            if (k.profil.kategorie != p.kategorie || k.profil.index != p.index) continue;
+            std::vector<double> podily;
+            for (const auto& [n, pb] : k.otackyAVykon) {
+                const int s = Sloupec(p, n);
+                ASSERT_LT(s, static_cast<int>(TabulkyP1(p).otacky.size())) << NazevProfilu(p) << " n=" << n;
+                const double p1 = Bunka(p, Tabulka(p, k.d), 0, s);
+                ASSERT_TRUE(Povolena(p1)) << NazevProfilu(p) << " " << k.d << " n=" << n;
+                podily.push_back(p1 / pb);
+            }
+            const double q = Median(podily);
+            nejmensi = std::min(nejmensi, q);
+            nejvetsi = std::max(nejvetsi, q);
+        }
+        EXPECT_LE(nejvetsi / nejmensi, 1.03) << NazevProfilu(p) << ": table / catalogue runs from "
+                                              << nejmensi << " to " << nejvetsi << " over the diameters";
+    }
+}
+
 struct P1Case {
     ProfilRemenu profil;
     double d, i, n, p1;
@@ -248,4 +315,11 @@ TEST(VyberP1t, RatioBelowOneIsInvertedAndAboveThreeIsThree) {
             EXPECT_GT(VyberP1t(p, d, 2.0, n), VyberP1t(p, d, 1.0, n)) << NazevProfilu(p) << " n=" << n;
         }
     }
+}
+
+// Only Z, B and SPB have ratings fixed by printed tables or a pinned figure;
+// the results page marks every other profile's rating as an estimate.
+TEST(TabulkaP1, EstimatedProfilesAreAllButZBAndSpb) {
+    const bool odhad[] = {false, true, false, true, true, true, true, true, false, true};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(JeP1Odhad(kVsechny[k]), odhad[k]) << NazevProfilu(kVsechny[k]);
 }
