@@ -11,8 +11,6 @@
 
 namespace mervik {
 
-TFaprox* Faprox = nullptr;
-
 namespace {
 
 QLineEdit* field(QWidget* parent, const char* name, const QColor& colour, const QString& accessible) {
@@ -33,12 +31,11 @@ QLineEdit* field(QWidget* parent, const char* name, const QColor& colour, const 
     return e;
 }
 
-QLabel* vysledek(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+HodnotaPopisek* vysledek(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = NovyVysledek(name, parent);
+    l->NastavPopis(caption);
+    l->NastavVzor(QStringLiteral("000000.000"));
+    l->setMinimumWidth(0);
     l->setAlignment(Qt::AlignCenter);
     NastavBarvu(l, kCervena);
     QSizePolicy sp = l->sizePolicy();
@@ -68,8 +65,8 @@ TFaprox::TFaprox(QWidget* parent) : CalcWindow("Faprox", QString::fromUtf8("Apro
     Eh21 = field(this, "Eh21", kZelenePole, QString::fromUtf8("hodnota x2, y1"));
     Eh12 = field(this, "Eh12", kZelenePole, QString::fromUtf8("hodnota x1, y2"));
     Eh22 = field(this, "Eh22", kZelenePole, QString::fromUtf8("hodnota x2, y2"));
-    Vysledek1d = vysledek(this, "Vysledek1d");
-    Vysledek2d = vysledek(this, "Vysledek2d");
+    Vysledek1d = vysledek(this, "Vysledek1d", QString::fromUtf8("Výsledek jednorozměrné aproximace"));
+    Vysledek2d = vysledek(this, "Vysledek2d", QString::fromUtf8("Výsledek dvourozměrné aproximace"));
 
     // the corner of a table: x down the left, y along the top
     grid->addWidget(Ey1, 0, 1);
@@ -85,9 +82,9 @@ TFaprox::TFaprox(QWidget* parent) : CalcWindow("Faprox", QString::fromUtf8("Apro
     grid->addWidget(Eh21, 3, 1);
     grid->addWidget(Eh22, 3, 3);
 
-    Bvypoc = new QPushButton(QString::fromUtf8("Výpočet"), this);
+    Bvypoc = new QPushButton(QString::fromUtf8("&Výpočet"), this);
     Bvypoc->setObjectName("Bvypoc");
-    Konec = new QPushButton("Konec", this);
+    Konec = new QPushButton("&Konec", this);
     Konec->setObjectName("Konec");
     grid->addWidget(Bvypoc, 0, 4);
     grid->addWidget(Konec, 0, 5);
@@ -121,13 +118,14 @@ void TFaprox::RtypClick() {
 
 double TFaprox::hodnota(QLineEdit* e) const { return CtiCislo(e->text().toStdString()); }
 
+// A number too large to show stays as typed; the computation then refuses it.
 void TFaprox::Dosad1d() {
-    for (QLineEdit* e : {Ex1, Exv, Ex2, Eh11, Eh21}) e->setText(QString::fromStdString(PisCislo(hodnota(e), 3)));
+    for (QLineEdit* e : {Ex1, Exv, Ex2, Eh11, Eh21}) PrepisPole(e, 3);
 }
 
 void TFaprox::Dosad2d() {
     Dosad1d();
-    for (QLineEdit* e : {Ey1, Eyv, Ey2, Eh12, Eh22}) e->setText(QString::fromStdString(PisCislo(hodnota(e), 3)));
+    for (QLineEdit* e : {Ey1, Eyv, Ey2, Eh12, Eh22}) PrepisPole(e, 3);
 }
 
 void TFaprox::BvypocClick() {
@@ -142,13 +140,18 @@ void TFaprox::BvypocClick() {
         value = Aprox1D(hodnota(Ex1), hodnota(Ex2), hodnota(Exv), hodnota(Eh11), hodnota(Eh21));
     }
     QString text = QString::fromStdString(PisCislo(value, 3));
-    // a value beyond the range of numbers is as useless as a degenerate interval
-    if (AproxChyba || !std::isfinite(value)) {
+    // a value beyond the numbers a field shows is as useless as a degenerate
+    // interval, and so is one computed from such a number
+    bool vejde = VejdeSe(value);
+    for (QLineEdit* e : {Ex1, Exv, Ex2, Eh11, Eh21}) vejde = vejde && VejdeSe(hodnota(e));
+    if (dva)
+        for (QLineEdit* e : {Ey1, Eyv, Ey2, Eh12, Eh22}) vejde = vejde && VejdeSe(hodnota(e));
+    if (AproxChyba || !vejde) {
         Sluzby().Beep();
         text = "Chyba";
     }
-    QLabel* shown = dva ? Vysledek2d : Vysledek1d;
-    QLabel* other = dva ? Vysledek1d : Vysledek2d;
+    HodnotaPopisek* shown = dva ? Vysledek2d : Vysledek1d;
+    HodnotaPopisek* other = dva ? Vysledek1d : Vysledek2d;
     shown->setText(text);
     other->hide();
     shown->show();

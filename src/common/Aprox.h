@@ -15,21 +15,6 @@ class TFaprox : public CalcWindow {
 public:
     explicit TFaprox(QWidget* parent = nullptr);
 
-    QLineEdit* Ex1;
-    QLineEdit* Exv;
-    QLineEdit* Ex2;
-    QLineEdit* Ey1;
-    QLineEdit* Eyv;
-    QLineEdit* Ey2;
-    QLineEdit* Eh11;
-    QLineEdit* Eh21;
-    QLineEdit* Eh12;
-    QLineEdit* Eh22;
-    QLabel* Vysledek1d;
-    QLabel* Vysledek2d;
-    RadioGroup* Rtyp;
-    QPushButton* Bvypoc;
-    QPushButton* Konec;
 
     void RtypClick();
     void Dosad1d();
@@ -42,8 +27,24 @@ protected:
 
 private:
     double hodnota(QLineEdit* e) const;
-};
 
-extern TFaprox* Faprox;
+private:
+    // controls, found by their objectName from outside
+    QLineEdit* Ex1;
+    QLineEdit* Exv;
+    QLineEdit* Ex2;
+    QLineEdit* Ey1;
+    QLineEdit* Eyv;
+    QLineEdit* Ey2;
+    QLineEdit* Eh11;
+    QLineEdit* Eh21;
+    QLineEdit* Eh12;
+    QLineEdit* Eh22;
+    HodnotaPopisek* Vysledek1d;
+    HodnotaPopisek* Vysledek2d;
+    RadioGroup* Rtyp;
+    QPushButton* Bvypoc;
+    QPushButton* Konec;
+};
 
 } // namespace mervik

@@ -36,7 +36,6 @@ void VytvorOkna() {
     Fobzadej = new TFobzadej(Fmrvbase);
     Fobecoh = new TFobecoh(Fmrvbase);
     Fscal = new TFscal(Fmrvbase);
-    Faprox = new TFaprox(Fmrvbase);
 
     // windows not yet built on first need are handed over as they are
     auto hotove = [](Kalkulacka which, QDialog* w) {
@@ -49,7 +48,7 @@ void VytvorOkna() {
     hotove(Kalkulacka::Ohyb, Fobecoh);
     Fmrvbase->PripojOkno<TFprumer>(Kalkulacka::Prumery);
     Fmrvbase->PripojOkno<TFlano>(Kalkulacka::Lana);
-    hotove(Kalkulacka::Aprox, Faprox);
+    Fmrvbase->PripojOkno<TFaprox>(Kalkulacka::Aprox);
 }
 
 } // namespace mervik
