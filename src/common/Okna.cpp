@@ -6,14 +6,28 @@ namespace mervik {
 
 Okna::Okna(QWidget* owner) : QObject(owner), owner_(owner) { setObjectName("Okna"); }
 
-void Okna::Pripoj(const QString& className, Tovarna tovarna) { tovarny_[className] = std::move(tovarna); }
+namespace {
+// Class names are kept without their namespace, so "TFaprox" and
+// "mervik::TFaprox" ask for the same window.
+QString bezProstoru(const QString& className) {
+    const qsizetype i = className.lastIndexOf(QStringLiteral("::"));
+    return i < 0 ? className : className.mid(i + 2);
+}
+} // namespace
+
+void Okna::Pripoj(const QString& className, Tovarna tovarna) {
+    tovarny_[bezProstoru(className)] = std::move(tovarna);
+}
+
+bool Okna::Pripojeno(const QString& className) const { return tovarny_.count(bezProstoru(className)) != 0; }
 
 QDialog* Okna::Hotove(const QString& className) const {
-    auto it = hotova_.find(className);
+    auto it = hotova_.find(bezProstoru(className));
     return it == hotova_.end() ? nullptr : it->second;
 }
 
-QDialog* Okna::Dej(const QString& className, QWidget* parent) {
+QDialog* Okna::Dej(const QString& name, QWidget* parent) {
+    const QString className = bezProstoru(name);
     if (QDialog* w = Hotove(className)) return w;
     auto it = tovarny_.find(className);
     if (it == tovarny_.end()) return nullptr;

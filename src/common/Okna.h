@@ -26,7 +26,7 @@ public:
         Pripoj(QString::fromLatin1(T::staticMetaObject.className()),
                [](QWidget* parent) -> QDialog* { return new T(parent); });
     }
-    bool Pripojeno(const QString& className) const { return tovarny_.count(className) != 0; }
+    bool Pripojeno(const QString& className) const;
 
     // The window, built on first need; nullptr when nobody registered it.
     QDialog* Dej(const QString& className, QWidget* parent = nullptr);

@@ -149,6 +149,8 @@ TEST(Okna, WindowIsBuiltOnFirstNeedOnceAndFoundFromItsChildren) {
     EXPECT_EQ(Pokusne::built, 1);
     EXPECT_EQ(hooked, 1);
     EXPECT_EQ(okna->Dej("Neni"), nullptr);
+    EXPECT_EQ(okna->Dej("Pokusne"), a);
+    EXPECT_EQ(okna->Dej("mervik::Pokusne"), a);
     Okna::PoVytvoreni = nullptr;
 }
 
