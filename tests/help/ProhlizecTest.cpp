@@ -110,3 +110,12 @@ TEST_F(ProhlizecTest, BadRequestGivesAMessage) {
     EXPECT_TRUE(w.Zobraz({soubor, "index"}).startsWith(QString::fromUtf8("!Neznámý požadavek")));
     EXPECT_EQ(w.Seznam->count(), 3); // the file itself was fine
 }
+
+TEST_F(ProhlizecTest, TableHeadingsFollowThePaletteSoADarkOneStaysReadable) {
+    QPalette dark = w.palette();
+    dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    w.setPalette(dark);
+    const QString css = w.Text->document()->defaultStyleSheet();
+    EXPECT_TRUE(css.contains("th { background-color: #282828; color: #e6e6e6; }")) << css.toStdString();
+}

@@ -1,5 +1,6 @@
 #include "Prohlizec.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QListWidget>
@@ -21,22 +22,27 @@ std::vector<std::string> Std(const QStringList& l) {
     return v;
 }
 
-const char* kStyl = "h1 { font-size: 17pt; margin-bottom: 10px; }"
-                    "h2 { font-size: 13pt; margin-top: 14px; }"
-                    "h3 { font-size: 11pt; margin-top: 10px; }"
-                    "th { background-color: #e6e6e6; }"
-                    "code { font-family: monospace; }";
+// Table headings take their colours from the palette, so that they stay
+// readable under a dark one too.
+QString styl(const QPalette& p) {
+    return QStringLiteral("h1 { font-size: 17pt; margin-bottom: 10px; }"
+                          "h2 { font-size: 13pt; margin-top: 14px; }"
+                          "h3 { font-size: 11pt; margin-top: 10px; }"
+                          "th { background-color: %1; color: %2; }"
+                          "code { font-family: monospace; }")
+        .arg(p.color(QPalette::AlternateBase).name(), p.color(QPalette::Text).name());
+}
 } // namespace
 
 TFprohlizec::TFprohlizec(QWidget* parent) : QWidget(parent) {
     setObjectName("TFprohlizec");
     setWindowTitle(QString::fromUtf8("Mervik - nápověda"));
 
-    Bobsah = new QPushButton(QString::fromUtf8("Obsah"), this);
+    Bobsah = new QPushButton(QString::fromUtf8("&Obsah"), this);
     Bobsah->setObjectName("Bobsah");
-    Bzpet = new QPushButton(QString::fromUtf8("Zpět"), this);
+    Bzpet = new QPushButton(QString::fromUtf8("&Zpět"), this);
     Bzpet->setObjectName("Bzpet");
-    Bvpred = new QPushButton(QString::fromUtf8("Vpřed"), this);
+    Bvpred = new QPushButton(QString::fromUtf8("&Vpřed"), this);
     Bvpred->setObjectName("Bvpred");
 
     Seznam = new QListWidget(this);
@@ -45,7 +51,7 @@ TFprohlizec::TFprohlizec(QWidget* parent) : QWidget(parent) {
     Text = new QTextBrowser(this);
     Text->setObjectName("Text");
     Text->setOpenLinks(false);
-    Text->document()->setDefaultStyleSheet(QString::fromUtf8(kStyl));
+    Text->document()->setDefaultStyleSheet(styl(palette()));
 
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addWidget(Bobsah);
@@ -105,7 +111,8 @@ void TFprohlizec::UkazTema(const QString& id) { Ukaz(StrankaTematu(soubor_, id.t
 void TFprohlizec::Ukaz(const Stranka& s, bool doHistorie) {
     zobrazene_ = Q(s.id);
     if (doHistorie && !s.id.empty()) historie_.Navstiv(s.id);
-    Text->setHtml(Q(s.html));
+    html_ = Q(s.html);
+    Text->setHtml(html_);
     setWindowTitle(QString::fromUtf8("Mervik - nápověda: ") + Q(s.nazev));
 
     plnim_ = true;
@@ -139,6 +146,15 @@ void TFprohlizec::Vynes() {
     show();
     raise();
     activateWindow();
+}
+
+void TFprohlizec::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        Text->document()->setDefaultStyleSheet(styl(palette()));
+        // the page on show is laid out again in the new colours
+        if (!html_.isEmpty()) Text->setHtml(html_);
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace mervik::help

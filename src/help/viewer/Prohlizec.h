@@ -35,6 +35,9 @@ public:
     QPushButton* Bzpet;
     QPushButton* Bvpred;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Ukaz(const Stranka& s, bool doHistorie);
     void NaplnSeznam();
@@ -45,6 +48,7 @@ private:
     QString cesta_;
     Historie historie_;
     QString zobrazene_;
+    QString html_; // the page on show, as it came
     bool plnim_ = false;
 };
 
