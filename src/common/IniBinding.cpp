@@ -39,6 +39,7 @@ void IniVazby::Realne(int line, QObject* owner, std::function<double()> cti,
 void IniVazby::add(int line, QObject* owner, IniVazba v) {
     v.owner = owner;
     vazby_[line] = std::move(v);
+    nove_.insert(line);
     // a window that goes away takes its bindings with it
     QObject::connect(owner, &QObject::destroyed, [this, owner] { forget(owner); });
 }

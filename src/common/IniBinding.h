@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 
 class QLineEdit;
 
@@ -52,11 +54,16 @@ public:
     const IniVazba* Najdi(int line) const;
     void SpustPoNacteni(int line) const;
 
+    // The lines bound since the last call: a window built after the file
+    // was read gets their values through them.
+    std::set<int> VezmiNove() { return std::exchange(nove_, {}); }
+
 private:
     void add(int line, QObject* owner, IniVazba v);
     void forget(QObject* owner);
     std::map<int, IniVazba> vazby_;
     std::multimap<int, std::pair<QObject*, std::function<void()>>> po_;
+    std::set<int> nove_;
 };
 
 } // namespace mervik

@@ -2,7 +2,10 @@
 
 #include "Services.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QPainter>
+#include <QStyle>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
@@ -20,24 +23,42 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
     auto* grid = new QGridLayout(this);
     const int rows = (static_cast<int>(items.size()) + columns - 1) / std::max(columns, 1);
     for (int i = 0; i < items.size(); ++i) {
+        // auto-exclusive buttons are what assistive technology reads as
+        // radio buttons, and arrow keys move and select within them
         auto* b = new QRadioButton(items[i], this);
-        b->setAutoExclusive(false);
         b->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
         buttons_.push_back(b);
         grid->addWidget(b, i % rows, i / rows);
         connect(b, &QRadioButton::clicked, this, [this, i] { select(i); });
     }
+    tabStop();
 }
 
 void RadioGroup::select(int index) {
-    // exclusivity is kept here, so that "nothing selected" is possible too
     for (int i = 0; i < buttons_.size(); ++i) {
-        QSignalBlocker block(buttons_[i]);
-        buttons_[i]->setChecked(i == index);
+        QRadioButton* b = buttons_[i];
+        if (b->isChecked() == (i == index)) continue;
+        QSignalBlocker block(b);
+        // an exclusive button cannot be unchecked on its own, and the group
+        // may have no selection at all
+        b->setAutoExclusive(false);
+        b->setChecked(i == index);
+        b->setAutoExclusive(true);
     }
-    if (index == index_) return;
+    const bool changed = index != index_;
     index_ = index;
-    emit Click();
+    tabStop();
+    if (changed) emit Click();
+}
+
+void RadioGroup::tabStop() {
+    const int stop = index_ >= 0 && index_ < Count() ? index_ : 0;
+    for (int i = 0; i < buttons_.size(); ++i) {
+        QRadioButton* b = buttons_[i];
+        const bool had = b->hasFocus();
+        b->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        if (had && i != stop && buttons_.value(stop)) buttons_[stop]->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void RadioGroup::SetItemIndex(int index) {
@@ -80,7 +101,10 @@ void NastavBarvu(QLabel* label, const QColor& color) {
 }
 
 void NastavVerdikt(QLabel* label, const QString& text) {
-    label->setText(text);
+    if (auto* h = qobject_cast<HodnotaPopisek*>(label))
+        h->setText(text);
+    else
+        label->setText(text);
     NastavBarvu(label, text.endsWith(QStringLiteral("NEVYHOVUJE")) ? kCervena : kZelena);
 }
 
@@ -96,8 +120,82 @@ QLineEdit* NoveEdit(const QString& objectName, QLabel* caption, QWidget* parent)
     return e;
 }
 
-QLabel* NovyVysledek(const QString& objectName, QWidget* parent, bool bold) {
-    auto* l = new QLabel(parent);
+HodnotaPopisek::HodnotaPopisek(QWidget* parent) : QLabel(parent) {}
+
+void HodnotaPopisek::setText(const QString& text) {
+    if (text == this->text()) return;
+    QLabel::setText(text);
+    obnovTip();
+    updateGeometry();
+#if QT_CONFIG(accessibility)
+    QAccessibleEvent ev(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ev);
+#endif
+}
+
+void HodnotaPopisek::NastavPopis(QLabel* caption) {
+    if (!caption) return;
+    caption->setBuddy(this);
+    NastavPopis(caption->text());
+}
+
+void HodnotaPopisek::NastavPopis(const QString& caption) {
+    QString t = caption;
+    t.remove(QLatin1Char('&'));
+    setAccessibleDescription(t.trimmed());
+}
+
+void HodnotaPopisek::NastavVzor(const QString& pattern) {
+    vzor_ = pattern;
+    updateGeometry();
+    obnovTip();
+}
+
+bool HodnotaPopisek::Zkraceno() const {
+    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+QSize HodnotaPopisek::sizeHint() const {
+    const QFontMetrics fm = fontMetrics();
+    const QMargins m = contentsMargins();
+    const int w = fm.horizontalAdvance(vzor_) + 2 * margin() + m.left() + m.right() + 2;
+    const int h = fm.height() + 2 * margin() + m.top() + m.bottom();
+    return QSize(std::max(w, minimumWidth()), std::max(h, minimumHeight()));
+}
+
+QSize HodnotaPopisek::minimumSizeHint() const { return sizeHint(); }
+
+void HodnotaPopisek::paintEvent(QPaintEvent* event) {
+    if (!Zkraceno()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+    style()->drawItemText(&p, r, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shown, foregroundRole());
+}
+
+void HodnotaPopisek::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    obnovTip();
+}
+
+bool HodnotaPopisek::event(QEvent* event) {
+    // a value set through the QLabel interface gets its tooltip here
+    if (event->type() == QEvent::ToolTip) obnovTip();
+    return QLabel::event(event);
+}
+
+void HodnotaPopisek::obnovTip() {
+    const QString tip = Zkraceno() ? text() : QString();
+    if (toolTip() != tip) setToolTip(tip);
+}
+
+HodnotaPopisek* NovyVysledek(const QString& objectName, QWidget* parent, bool bold) {
+    auto* l = new HodnotaPopisek(parent);
     l->setObjectName(objectName);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(70);

@@ -31,6 +31,8 @@ signals:
 
 private:
     void select(int index);
+    // one Tab stop: the selected button, or the first while none is
+    void tabStop();
     QList<QRadioButton*> buttons_;
     int index_ = -1;
 };
@@ -53,8 +55,39 @@ inline const QColor kZluta(255, 255, 0);
 QLineEdit* NoveEdit(const QString& objectName, QLabel* caption, QWidget* parent = nullptr);
 QLabel* NovyPopisek(const QString& text, QWidget* parent = nullptr);
 
+// A result label. A screen reader hears the value it shows (no accessible
+// name is set, so the text is the name); its row's caption is the
+// description. Its width comes from a pattern text, never from the value,
+// so a long value cannot widen the window: it is elided on screen and
+// shown whole in the tooltip.
+class HodnotaPopisek : public QLabel {
+    Q_OBJECT
+public:
+    explicit HodnotaPopisek(QWidget* parent = nullptr);
+    // Hides QLabel::setText so that the tooltip follows the value.
+    void setText(const QString& text);
+    // The caption of the row: description, and its buddy is this label.
+    void NastavPopis(QLabel* caption);
+    void NastavPopis(const QString& caption);
+    // The widest text the label is laid out for.
+    void NastavVzor(const QString& pattern);
+    bool Zkraceno() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void obnovTip();
+    QString vzor_ = QStringLiteral("00000000.000");
+};
+
 // A result label: bold and right-aligned where the window asks for it.
-QLabel* NovyVysledek(const QString& objectName, QWidget* parent = nullptr, bool bold = true);
+HodnotaPopisek* NovyVysledek(const QString& objectName, QWidget* parent = nullptr, bool bold = true);
 
 // Base of every calculator window and input dialog: fixed size from its
 // layout, no title-bar buttons, F1 opens the help at its context number.

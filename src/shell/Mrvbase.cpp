@@ -42,6 +42,7 @@ TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Cus
                                                                  Qt::WindowCloseButtonHint) {
     setObjectName("Fmrvbase");
     setWindowTitle(u("Mervik výpočty"));
+    registr_ = new Okna(this);
 
     auto* central = new QWidget(this);
     central->setObjectName("Client");
@@ -153,11 +154,23 @@ TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Cus
     setFixedSize(sizeHint().expandedTo(QSize(341, 175 + menuBar()->sizeHint().height())));
 }
 
-void TFmrvbase::PripojOkno(Kalkulacka which, QDialog* window) {
+void TFmrvbase::PripojOkno(Kalkulacka which, const QString& className, Okna::Tovarna tovarna) {
     const auto i = static_cast<size_t>(which);
-    okna_[i] = window;
-    vstupy_[i].button->setEnabled(window != nullptr);
-    vstupy_[i].action->setEnabled(window != nullptr);
+    const bool joined = static_cast<bool>(tovarna);
+    tridy_[i] = joined ? className : QString();
+    if (joined) registr_->Pripoj(className, std::move(tovarna));
+    vstupy_[i].button->setEnabled(joined);
+    vstupy_[i].action->setEnabled(joined);
+}
+
+QDialog* TFmrvbase::Okno(Kalkulacka which) {
+    const QString& c = tridy_[static_cast<size_t>(which)];
+    return c.isEmpty() ? nullptr : registr_->Dej(c, this);
+}
+
+QDialog* TFmrvbase::Hotove(Kalkulacka which) const {
+    const QString& c = tridy_[static_cast<size_t>(which)];
+    return c.isEmpty() ? nullptr : registr_->Hotove(c);
 }
 
 int TFmrvbase::clientHeight() const { return centralWidget()->height(); }
@@ -171,8 +184,9 @@ shell::Poloha TFmrvbase::PolohaOstatnich() const {
 
 void TFmrvbase::UmistiOstatni() {
     const auto p = PolohaOstatnich();
-    for (QDialog* w : okna_)
-        if (w) w->move(p.left, p.top);
+    // a window not built yet is placed when it is opened
+    for (size_t i = 0; i < tridy_.size(); ++i)
+        if (QDialog* w = Hotove(static_cast<Kalkulacka>(i))) w->move(p.left, p.top);
 }
 
 void TFmrvbase::ObnovPolohu(int calculatorLeft, int calculatorTop) {

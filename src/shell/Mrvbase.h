@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/Okna.h"
 #include "shell/core/Placement.h"
 
 class QAction;
@@ -61,9 +62,19 @@ public:
     QAction* M1HelpProgr1;
 
     // A calculator window joins the main window: its button and menu item
-    // open it. Until then both are disabled.
-    void PripojOkno(Kalkulacka which, QDialog* window);
-    QDialog* Okno(Kalkulacka which) const { return okna_[static_cast<size_t>(which)]; }
+    // open it, and it is built the first time it is opened. Until then both
+    // are disabled; a null factory disables them again.
+    void PripojOkno(Kalkulacka which, const QString& className, Okna::Tovarna tovarna);
+    template <class T> void PripojOkno(Kalkulacka which) {
+        PripojOkno(which, QString::fromLatin1(T::staticMetaObject.className()),
+                   [](QWidget* parent) -> QDialog* { return new T(parent); });
+    }
+    // The calculator window, built on first need; nullptr if none joined.
+    QDialog* Okno(Kalkulacka which);
+    // Only when it has been built already.
+    QDialog* Hotove(Kalkulacka which) const;
+    // The windows the main window owns: calculators and their dialogs.
+    Okna* Registr() const { return registr_; }
 
     // Places every calculator window under the picture band.
     void UmistiOstatni();
@@ -97,7 +108,8 @@ private:
         QAction* action;
     };
     std::array<Vstup, static_cast<size_t>(Kalkulacka::Pocet)> vstupy_{};
-    std::array<QDialog*, static_cast<size_t>(Kalkulacka::Pocet)> okna_{};
+    std::array<QString, static_cast<size_t>(Kalkulacka::Pocet)> tridy_{};
+    Okna* registr_;
     bool activated_ = false;
     void obnovDleRamu();
     std::optional<shell::Poloha> obnova_;

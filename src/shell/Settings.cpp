@@ -2,6 +2,7 @@
 
 #include "Mrvbase.h"
 #include "common/IniBinding.h"
+#include "common/Okna.h"
 #include "common/Report.h"
 #include "common/Services.h"
 #include "common/core/TextFile.h"
@@ -17,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace mervik {
 
@@ -36,6 +38,13 @@ std::map<int, HodnotaRadku>& neprirazene() {
     return store;
 }
 
+// Lines whose value is known: read from the file or put back by a reset.
+// A window built later takes these; before the first load it keeps its own.
+std::set<int>& zname() {
+    static std::set<int> lines;
+    return lines;
+}
+
 // Only "." and "," read back, so any other separator of the system writes ".".
 char oddelovac() { return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
 
@@ -49,11 +58,10 @@ int naInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MI
 // Hands a line's value to its binding. From the file a real's binding also
 // gets the line's text; a reset hands it a null text.
 void prirad(const shell::RadekNastaveni& r, const HodnotaRadku& h, bool zeSouboru) {
+    zname().insert(r.radek);
+    neprirazene()[r.radek] = h;
     const IniVazba* najita = IniVazby::Instance().Najdi(r.radek);
-    if (!najita) {
-        neprirazene()[r.radek] = h;
-        return;
-    }
+    if (!najita) return;
     const IniVazba v = *najita; // a setter may bind or unbind lines
     if (v.pis) {
         v.pis(QString::fromStdString(h.text));
@@ -94,7 +102,19 @@ std::string zapis(const shell::RadekNastaveni& r, char sep) {
 
 } // namespace
 
+void DosadNoveVazby() {
+    const std::set<int> nove = IniVazby::Instance().VezmiNove();
+    for (const auto& r : shell::TabulkaNastaveni()) {
+        if (!nove.count(r.radek) || !zname().count(r.radek)) continue;
+        const HodnotaRadku h = neprirazene()[r.radek];
+        prirad(r, h, !h.text.empty());
+        IniVazby::Instance().SpustPoNacteni(r.radek);
+    }
+}
+
 bool CtiHodnoty(const std::vector<std::string>& lines, std::string& error) {
+    // the windows bound so far get their values here
+    IniVazby::Instance().VezmiNove();
     for (const auto& r : shell::TabulkaNastaveni()) {
         const auto i = static_cast<size_t>(r.radek - 1);
         const std::string text = i < lines.size() ? lines[i] : std::string();
@@ -121,6 +141,7 @@ void InicialSet() {
     shell::Shell = shell::HodnotyShellu{};
     PismoTiskarny() = TiskovePismo{};
     if (Fmrvbase) Fmrvbase->UmistiOstatni();
+    IniVazby::Instance().VezmiNove();
     for (const auto& r : shell::TabulkaNastaveni()) {
         if (!r.vychozi) continue;
         prirad(r, *shell::CtiRadek(r.druh, r.vychozi), false);
@@ -142,6 +163,7 @@ bool InicialSave() {
 
 bool InicialLoad() {
     const std::string soubor = shell::kSouborNastaveni;
+    zname().clear();
     if (!SouborExistuje(soubor)) {
         InicialSet();
         if (!InicialSave()) return false;
@@ -194,6 +216,10 @@ void PripojNastaveni(TFmrvbase* main) {
     iv.Hodnota(7, main, [] { return PismoTiskarny().nazev; }, [](const QString& t) { PismoTiskarny().nazev = t; });
     cele(8, &shell::HodnotyShellu::Obrazky);
 
+    // windows built after the load get what it read for their lines
+    zname().clear();
+    QObject::connect(main, &QObject::destroyed, [] { zname().clear(); });
+    Okna::PoVytvoreni = [](QDialog*) { DosadNoveVazby(); };
     main->PriAktivaci = [] { return InicialLoad(); };
     main->PriZavreni = [] { InicialSave(); };
     QObject::connect(main->M1NasIni1, &QAction::triggered, main, [] { M1NasIni1Click(); });

@@ -32,6 +32,10 @@ bool CtiHodnoty(const std::vector<std::string>& lines, std::string& error);
 // Value lines 2 to 163 as they are written.
 std::vector<std::string> PisHodnoty();
 
+// Hands the lines bound since the last call the values read or reset for
+// them (a window built after the load).
+void DosadNoveVazby();
+
 // "Reset INI".
 void M1NasIni1Click();
 

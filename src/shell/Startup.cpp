@@ -40,12 +40,18 @@ void VytvorOkna() {
     Flano = new TFlano(Fmrvbase);
     Fprumer = new TFprumer(Fmrvbase);
 
-    Fmrvbase->PripojOkno(Kalkulacka::Hmotnost, Fhmotmenu);
-    Fmrvbase->PripojOkno(Kalkulacka::Rozvin, Fohybhlme);
-    Fmrvbase->PripojOkno(Kalkulacka::Ohyb, Fobecoh);
-    Fmrvbase->PripojOkno(Kalkulacka::Prumery, Fprumer);
-    Fmrvbase->PripojOkno(Kalkulacka::Lana, Flano);
-    Fmrvbase->PripojOkno(Kalkulacka::Aprox, Faprox);
+    // windows not yet built on first need are handed over as they are
+    auto hotove = [](Kalkulacka which, QDialog* w) {
+        Fmrvbase->PripojOkno(which, QString::fromLatin1(w->metaObject()->className()),
+                             [w](QWidget*) { return w; });
+        Fmrvbase->Okno(which);
+    };
+    hotove(Kalkulacka::Hmotnost, Fhmotmenu);
+    hotove(Kalkulacka::Rozvin, Fohybhlme);
+    hotove(Kalkulacka::Ohyb, Fobecoh);
+    hotove(Kalkulacka::Prumery, Fprumer);
+    hotove(Kalkulacka::Lana, Flano);
+    hotove(Kalkulacka::Aprox, Faprox);
 }
 
 } // namespace mervik

@@ -56,7 +56,7 @@ TEST_F(MrvbaseTest, PrumeryOpensTheTubeWindowUnderThePictureBand) {
 }
 
 TEST_F(MrvbaseTest, CalculatorsThatHaveNotJoinedAreDisabled) {
-    Fmrvbase->PripojOkno(Kalkulacka::Prumery, nullptr);
+    Fmrvbase->PripojOkno(Kalkulacka::Prumery, QString(), nullptr);
     EXPECT_FALSE(Fmrvbase->Prumery->isEnabled());
     EXPECT_FALSE(Fmrvbase->M1VypPrum1->isEnabled());
     Fmrvbase->M1VypPrum1->trigger();

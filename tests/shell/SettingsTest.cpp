@@ -11,6 +11,8 @@
 #include "tubes/Prumer.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QDir>
 #include <QLocale>
 
@@ -372,6 +374,54 @@ TEST_F(SettingsTest, RealBindingGetsTheValueAndTheTextOnlyFromTheFile) {
     EXPECT_EQ(radek(radky(), 48), std::string("12") + oddelovac() + "5");
 }
 
+namespace {
+// A window of the suite that is built only when first opened.
+class PozdniOkno : public QDialog {
+    Q_OBJECT
+public:
+    explicit PozdniOkno(QWidget* parent) : QDialog(parent) {
+        pole = new QLineEdit(this);
+        skupina = new RadioGroup("Skupina", {"a", "b", "c"}, this);
+        IniVazby::Instance().Edit(155, pole);
+        IniVazby::Instance().Radio(148, skupina);
+        IniVazby::Instance().PoNacteni(155, this, [this] { ++poNacteni; });
+    }
+    QLineEdit* pole;
+    RadioGroup* skupina;
+    int poNacteni = 0;
+};
+} // namespace
+
+TEST_F(SettingsTest, WindowBuiltOnFirstOpeningGetsWhatTheLoadReadAndSavesItsOwn) {
+    auto l = jinySoubor();
+    l[147] = "2";
+    zapis(l);
+    start();
+    Fmrvbase->Registr()->Pripoj<PozdniOkno>();
+    auto* w = Fmrvbase->Registr()->Dej<PozdniOkno>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pole->text(), "x155");
+    EXPECT_EQ(w->skupina->ItemIndex(), 2);
+    EXPECT_EQ(w->poNacteni, 1);
+    w->pole->setText("1500");
+    zavri();
+    EXPECT_EQ(radek(radky(), 155), "1500");
+    EXPECT_EQ(radek(radky(), 148), "2");
+}
+
+TEST_F(SettingsTest, WindowNeverOpenedKeepsItsLinesAndOneBuiltAfterAResetGetsTheDefaults) {
+    zapis(jinySoubor());
+    start();
+    zavri();
+    EXPECT_EQ(radek(radky(), 155), "x155");
+    start();
+    Fmrvbase->M1NasIni1->trigger();
+    Fmrvbase->Registr()->Pripoj<PozdniOkno>();
+    auto* w = Fmrvbase->Registr()->Dej<PozdniOkno>();
+    EXPECT_EQ(w->pole->text(), "1450");
+    EXPECT_EQ(w->skupina->ItemIndex(), 0);
+}
+
 TEST_F(SettingsTest, WholeNumberBindingOfAnotherWindowAndItsAfterReadStep) {
     zapis(jinySoubor());
     VytvorOkna();
@@ -439,3 +489,5 @@ TEST_F(SettingsTest, FileThatCannotBeReadOrWrittenIsReportedAndTheProgramCarries
     EXPECT_EQ(rec.log.size(), 3);
     EXPECT_TRUE(fs::is_directory(fs::path(kSoubor) / "inner"));
 }
+
+#include "SettingsTest.moc"

@@ -336,4 +336,9 @@ double VyberP1t(ProfilRemenu profil, double d, double i, double n) {
     return p;
 }
 
+bool JeP1Odhad(ProfilRemenu profil) {
+    const std::string& n = NazevProfilu(profil);
+    return n != "Z" && n != "B" && n != "SPB";
+}
+
 } // namespace mervik::belts

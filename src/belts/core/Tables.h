@@ -103,4 +103,8 @@ int IndexTabulkyP1(ProfilRemenu profil, double d);
 // the speed reaches the diameter's forbidden zone.
 double VyberP1t(ProfilRemenu profil, double d, double i, double n);
 
+// True where the profile's P1 tables are estimated rather than printed or
+// pinned by a standard's figure (all but Z, B and SPB).
+bool JeP1Odhad(ProfilRemenu profil);
+
 } // namespace mervik::belts
