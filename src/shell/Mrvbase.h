@@ -85,6 +85,16 @@ public:
     // Opens a calculator: placement, then modal.
     void OtevriKalkulacku(Kalkulacka which);
 
+    // "Obrázky 1:1": the caption and every governed picture after the flag.
+    void NastavObrazky();
+    void M1NasStretch1Click();
+    // "Font tiskárny": the printer font for every later report.
+    void M1NasSprint1Click();
+    // "Zkušební stránka".
+    void M1NasTisk1Click();
+    void M1HelpAutor1Click();
+    void M1HelpProgr1Click();
+
     // Steps run on first activation and on closing; the settings file
     // plugs in here. When the activation step returns false (the settings
     // did not load), the rest of the activation waits for the next start.
@@ -111,6 +121,7 @@ private:
     std::array<QString, static_cast<size_t>(Kalkulacka::Pocet)> tridy_{};
     Okna* registr_;
     bool activated_ = false;
+    void ukazUpozorneni();
     void obnovDleRamu();
     std::optional<shell::Poloha> obnova_;
     int ramObnovy_ = 0;
