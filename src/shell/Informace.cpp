@@ -7,21 +7,22 @@
 
 namespace mervik {
 
-void InformacniOkno::setVisible(bool visible) {
-    if (visible && !isVisible()) {
-        // The frame is not known before the first showing: the main
-        // window's frame stands in for it, so the first opening is centred
-        // as exactly as the later ones.
-        const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-        QSize frame = frameGeometry().size() - geometry().size();
-        if (frame.isNull() && main) frame = main->frameGeometry().size() - main->geometry().size();
-        const QSize outer = sizeHint() + frame;
-        const QScreen* s = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
-        if (s) {
-            const QRect area = s->availableGeometry();
-            move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
-        }
+QPoint InformacniOkno::Stred() const {
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    QSize outer = frameGeometry().size();
+    if (outer == size() || !isVisible()) {
+        QSize frame = frameGeometry().size() - size();
+        if (frame.isNull() && main) frame = main->frameGeometry().size() - main->size();
+        outer = (isVisible() ? size() : sizeHint()) + frame;
     }
+    const QScreen* s = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!s) return pos();
+    const QRect area = s->availableGeometry();
+    return {area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2};
+}
+
+void InformacniOkno::setVisible(bool visible) {
+    if (visible && !isVisible()) move(Stred());
     CalcWindow::setVisible(visible);
 }
 

@@ -13,6 +13,10 @@ class InformacniOkno : public CalcWindow {
 public:
     using CalcWindow::CalcWindow;
     void setVisible(bool visible) override;
+    // Where the frame's top left corner puts the window in the middle of
+    // the screen; before the first showing the main window's frame stands in
+    // for its own.
+    QPoint Stred() const;
 
 protected:
     // Escape and the window manager's close do nothing.

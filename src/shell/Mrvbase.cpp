@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -58,19 +59,26 @@ public:
     PrvniZobrazeni(QWidget* main) : QObject(main), main_(main) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
+        const auto type = e->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::WindowActivate) return false;
         auto* w = qobject_cast<QDialog*>(o);
         if (!w || !w->isWindow()) return false;
         const bool frameKnown = w->frameGeometry() != w->geometry();
-        if (e->type() == QEvent::Show && !frameKnown && w->testAttribute(Qt::WA_Moved)) {
+        if (type == QEvent::Show) {
+            if (frameKnown || !w->testAttribute(Qt::WA_Moved)) return false;
             const QPoint frame = w->pos();
             w->setProperty(kRam, frame);
             w->move(frame + (main_->geometry().topLeft() - main_->frameGeometry().topLeft()));
-        } else if ((e->type() == QEvent::Move || e->type() == QEvent::WindowActivate) && w->property(kRam).isValid()) {
-            if (!frameKnown && e->type() != QEvent::WindowActivate) return false;
-            const QPoint frame = w->property(kRam).toPoint();
-            w->setProperty(kRam, QVariant());
-            if (w->frameGeometry().topLeft() != frame) w->move(frame);
+            return false;
         }
+        const QVariant wanted = w->property(kRam);
+        // a window manager that adds no frame never tells it: the activation ends the wait
+        if (!wanted.isValid() || (!frameKnown && type != QEvent::WindowActivate)) return false;
+        w->setProperty(kRam, QVariant());
+        // a centred dialog is centred with its real frame
+        auto* info = qobject_cast<InformacniOkno*>(w);
+        const QPoint frame = info ? info->Stred() : wanted.toPoint();
+        if (w->frameGeometry().topLeft() != frame) w->move(frame);
         return false;
     }
 
@@ -248,6 +256,15 @@ void TFmrvbase::UmistiOstatni() {
     // a window not built yet is placed when it is opened
     for (size_t i = 0; i < tridy_.size(); ++i)
         if (QDialog* w = Hotove(static_cast<Kalkulacka>(i))) w->move(p.left, p.top);
+}
+
+void TFmrvbase::PresunNa(int left, int top) {
+    obnova_.reset();
+    // Before the first showing a move is taken for the client area, and a
+    // move to where the window already is for no position at all: the window
+    // manager would put the window where it likes.
+    if (frameGeometry() == geometry() && windowHandle()) windowHandle()->setFramePosition(QPoint(left, top));
+    else move(left, top);
 }
 
 void TFmrvbase::ObnovPolohu(int calculatorLeft, int calculatorTop) {

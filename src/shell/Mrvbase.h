@@ -80,6 +80,9 @@ public:
     void UmistiOstatni();
     // Where UmistiOstatni puts them.
     shell::Poloha PolohaOstatnich() const;
+    // Puts the main window's frame at (left, top), also before the window
+    // manager has framed it.
+    void PresunNa(int left, int top);
     // Puts the main window where a calculator stored at (left, top) was placed from.
     void ObnovPolohu(int calculatorLeft, int calculatorTop);
     // Opens a calculator: placement, then modal.

@@ -137,7 +137,7 @@ std::vector<std::string> PisHodnoty() {
 }
 
 void InicialSet() {
-    if (Fmrvbase) Fmrvbase->move(0, 0);
+    if (Fmrvbase) Fmrvbase->PresunNa(0, 0);
     shell::Shell = shell::HodnotyShellu{};
     PismoTiskarny() = TiskovePismo{};
     if (Fmrvbase) Fmrvbase->UmistiOstatni();
