@@ -3,7 +3,20 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <vector>
+
 namespace mervik {
+
+namespace {
+// the pictures the switch governs; windows come and go, so each one leaves
+// the list when it is destroyed
+std::vector<Obrazek*>& sledujici() {
+    static std::vector<Obrazek*> list;
+    return list;
+}
+bool roztazeniVsech = false;
+} // namespace
 
 Obrazek::Obrazek(const QString& resource, QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) {
     NastavObrazek(resource);
@@ -21,6 +34,24 @@ void Obrazek::NastavRoztazeni(bool stretch) {
     stretch_ = stretch;
     update();
 }
+
+Obrazek::~Obrazek() {
+    auto& list = sledujici();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Obrazek::SledujPrepinac() {
+    if (!sleduje_) sledujici().push_back(this);
+    sleduje_ = true;
+    NastavRoztazeni(roztazeniVsech);
+}
+
+void Obrazek::NastavRoztazeniVsech(bool stretch) {
+    roztazeniVsech = stretch;
+    for (Obrazek* p : sledujici()) p->NastavRoztazeni(stretch);
+}
+
+bool Obrazek::RoztazeniVsech() { return roztazeniVsech; }
 
 QSize Obrazek::sizeHint() const {
     return renderer_->isValid() ? renderer_->defaultSize() : QSize(0, 0);

@@ -17,6 +17,16 @@ public:
     QString Zdroj() const { return resource_; }
     void NastavRoztazeni(bool stretch);
     bool Roztazeny() const { return stretch_; }
+    ~Obrazek() override;
+
+    // The "Obrázky 1:1" switch: a picture that follows it takes the switch's
+    // state now and whenever it changes, for as long as it lives.
+    void SledujPrepinac();
+    bool SledujePrepinac() const { return sleduje_; }
+    // Stretches (or shows 1:1) every picture that follows the switch, and
+    // every one that starts following it later.
+    static void NastavRoztazeniVsech(bool stretch);
+    static bool RoztazeniVsech();
     QSize sizeHint() const override;
 
 protected:
@@ -26,6 +36,7 @@ private:
     QSvgRenderer* renderer_;
     QString resource_;
     bool stretch_ = false;
+    bool sleduje_ = false;
 };
 
 } // namespace mervik

@@ -173,6 +173,7 @@ QWidget* TFlano::budUsporadani() {
     Obrazek2->setObjectName("Obrazek2");
     for (Obrazek* o : {Obrazek1, Obrazek2}) {
         o->setFixedSize(400, 353);
+        o->SledujPrepinac();
         stack->addWidget(o, 0, 0);
     }
     Obrazek2->hide();

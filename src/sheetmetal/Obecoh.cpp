@@ -88,6 +88,7 @@ TFobecoh::TFobecoh(QWidget* parent)
     Image2 = ObrazekProfilu("Image2", ":/sheetmetal/ohyb_tupy.svg", Panel1);
     for (Obrazek* p : {Image1, Image2}) {
         pictures->addWidget(p, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+        p->SledujPrepinac();
         p->hide();
     }
     Panel1->setFixedSize(329 + 15, 353 + 15);

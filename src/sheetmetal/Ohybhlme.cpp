@@ -99,6 +99,7 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     Image4 = ObrazekProfilu("Image4", ":/sheetmetal/profil_c.svg", Panel1);
     for (Obrazek* p : {Image1, Image2, Image3, Image4}) {
         pictures->addWidget(p, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+        p->SledujPrepinac();
         p->hide();
     }
     Panel1->setFixedSize(329 + 15, 353 + 15);

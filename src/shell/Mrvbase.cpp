@@ -1,11 +1,19 @@
 #include "Mrvbase.h"
 
+#include "Autor.h"
+#include "Novaver.h"
+#include "Progr.h"
 #include "common/Picture.h"
+#include "common/Report.h"
 #include "common/Services.h"
 #include "shell/core/Placement.h"
+#include "shell/core/ShellValues.h"
+#include "shell/core/ZkusebniStranka.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,7 +21,11 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace mervik {
 
@@ -35,6 +47,45 @@ QFrame* pictureFrame(QWidget* parent, Obrazek* picture, QSize size) {
     picture->NastavRoztazeni(true);
     return f;
 }
+
+// A window's frame is known only once it has been shown, so Qt puts the
+// first showing's client area, not its frame, where the window was moved:
+// the first opening would land a caption higher than the later ones. At
+// that first showing the main window's frame stands in for the window's
+// own; should the window manager frame it otherwise, the frame is put in
+// place as soon as it is known.
+class PrvniZobrazeni : public QObject {
+public:
+    PrvniZobrazeni(QWidget* main) : QObject(main), main_(main) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const auto type = e->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::WindowActivate) return false;
+        auto* w = qobject_cast<QDialog*>(o);
+        if (!w || !w->isWindow()) return false;
+        const bool frameKnown = w->frameGeometry() != w->geometry();
+        if (type == QEvent::Show) {
+            if (frameKnown || !w->testAttribute(Qt::WA_Moved)) return false;
+            const QPoint frame = w->pos();
+            w->setProperty(kRam, frame);
+            w->move(frame + (main_->geometry().topLeft() - main_->frameGeometry().topLeft()));
+            return false;
+        }
+        const QVariant wanted = w->property(kRam);
+        // a window manager that adds no frame never tells it: the activation ends the wait
+        if (!wanted.isValid() || (!frameKnown && type != QEvent::WindowActivate)) return false;
+        w->setProperty(kRam, QVariant());
+        // a centred dialog is centred with its real frame
+        auto* info = qobject_cast<InformacniOkno*>(w);
+        const QPoint frame = info ? info->Stred() : wanted.toPoint();
+        if (w->frameGeometry().topLeft() != frame) w->move(frame);
+        return false;
+    }
+
+private:
+    static constexpr const char* kRam = "mervikRam";
+    QWidget* main_;
+};
 } // namespace
 
 TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -43,6 +94,7 @@ TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Cus
     setObjectName("Fmrvbase");
     setWindowTitle(u("Mervik výpočty"));
     registr_ = new Okna(this);
+    qApp->installEventFilter(new PrvniZobrazeni(this));
 
     auto* central = new QWidget(this);
     central->setObjectName("Client");
@@ -126,9 +178,26 @@ TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Cus
     M1HelpAutor1 = item(pomoc, "M1HelpAutor1", "O autorovi");
     M1HelpProgr1 = item(pomoc, "M1HelpProgr1", "O programu");
 
-    // commands whose windows have not joined yet stay disabled
-    for (QAction* a : {M1NasSprint1, M1NasTisk1, M1NasIni1, M1NasStretch1, M1HelpAutor1, M1HelpProgr1})
-        a->setEnabled(false);
+    // "Reset INI" waits for the settings to join
+    M1NasIni1->setEnabled(false);
+
+    // the information dialogs show the main window's own pictures
+    registr_->Pripoj(QString::fromLatin1(TFautor::staticMetaObject.className()), [this](QWidget* parent) {
+        auto* d = new TFautor(parent);
+        d->PrevezmiObrazek(Image2->Zdroj());
+        return d;
+    });
+    registr_->Pripoj(QString::fromLatin1(TFprogr::staticMetaObject.className()), [this](QWidget* parent) {
+        auto* d = new TFprogr(parent);
+        d->PrevezmiObrazek(Image1->Zdroj());
+        return d;
+    });
+    registr_->Pripoj<TFNovaver>();
+    connect(M1NasSprint1, &QAction::triggered, this, &TFmrvbase::M1NasSprint1Click);
+    connect(M1NasTisk1, &QAction::triggered, this, &TFmrvbase::M1NasTisk1Click);
+    connect(M1NasStretch1, &QAction::triggered, this, &TFmrvbase::M1NasStretch1Click);
+    connect(M1HelpAutor1, &QAction::triggered, this, &TFmrvbase::M1HelpAutor1Click);
+    connect(M1HelpProgr1, &QAction::triggered, this, &TFmrvbase::M1HelpProgr1Click);
 
     const std::array<Vstup, static_cast<size_t>(Kalkulacka::Pocet)> vstupy{{
         {Hmotnost, M1VypHmot1}, {Rozvin, M1VypRozv1}, {Ohyb, M1VypOhyb1}, {Prumery, M1VypPrum1},
@@ -197,6 +266,15 @@ void TFmrvbase::UmistiOstatni() {
         if (QDialog* w = Hotove(static_cast<Kalkulacka>(i))) w->move(p.left, p.top);
 }
 
+void TFmrvbase::PresunNa(int left, int top) {
+    obnova_.reset();
+    // Before the first showing a move is taken for the client area, and a
+    // move to where the window already is for no position at all: the window
+    // manager would put the window where it likes.
+    if (frameGeometry() == geometry() && windowHandle()) windowHandle()->setFramePosition(QPoint(left, top));
+    else move(left, top);
+}
+
 void TFmrvbase::ObnovPolohu(int calculatorLeft, int calculatorTop) {
     obnova_ = shell::Poloha{calculatorLeft, calculatorTop};
     obnovDleRamu();
@@ -242,6 +320,47 @@ void TFmrvbase::showEvent(QShowEvent* event) {
 void TFmrvbase::FormActivate() {
     // the settings first: the steps after them rely on what they hold
     if (PriAktivaci && !PriAktivaci()) return;
+    const QDate dnes = QDate::currentDate();
+    // once the main window is on the screen, so that the reminder is not
+    // alone on it
+    if (shell::UkazUpozorneni(shell::Shell, dnes.year(), dnes.month(), dnes.day()))
+        QTimer::singleShot(0, this, &TFmrvbase::ukazUpozorneni);
+    NastavObrazky();
+}
+
+void TFmrvbase::ukazUpozorneni() {
+    if (QDialog* d = registr_->Dej<TFNovaver>()) Sluzby().ShowModal(d);
+}
+
+void TFmrvbase::NastavObrazky() {
+    const bool stretch = shell::Shell.Obrazky != 0;
+    M1NasStretch1->setText(u(stretch ? "Obrázky 1:1 NE" : "Obrázky 1:1 ANO"));
+    Obrazek::NastavRoztazeniVsech(stretch);
+}
+
+void TFmrvbase::M1NasStretch1Click() {
+    shell::Shell.Obrazky = shell::Shell.Obrazky == 1 ? 0 : 1;
+    NastavObrazky();
+}
+
+void TFmrvbase::M1NasSprint1Click() {
+    TiskovePismo& pismo = PismoTiskarny();
+    QFont font = PismoProTisk(pismo);
+    if (!Sluzby().FontDialog(this, font)) return;
+    // Qt chooses glyphs by Unicode, so the character set stays as stored
+    pismo.nazev = font.family();
+    const int size = font.pointSize() > 0 ? font.pointSize() : static_cast<int>(font.pointSizeF() + 0.5);
+    if (size > 0) pismo.velikost = std::min(size, 1000);
+}
+
+void TFmrvbase::M1NasTisk1Click() { TiskniZpravu(this, shell::ZkusebniStranka()); }
+
+void TFmrvbase::M1HelpAutor1Click() {
+    if (QDialog* d = registr_->Dej<TFautor>()) Sluzby().ShowModal(d);
+}
+
+void TFmrvbase::M1HelpProgr1Click() {
+    if (QDialog* d = registr_->Dej<TFprogr>()) Sluzby().ShowModal(d);
 }
 
 void TFmrvbase::FormClose() {

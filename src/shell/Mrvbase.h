@@ -80,10 +80,23 @@ public:
     void UmistiOstatni();
     // Where UmistiOstatni puts them.
     shell::Poloha PolohaOstatnich() const;
+    // Puts the main window's frame at (left, top), also before the window
+    // manager has framed it.
+    void PresunNa(int left, int top);
     // Puts the main window where a calculator stored at (left, top) was placed from.
     void ObnovPolohu(int calculatorLeft, int calculatorTop);
     // Opens a calculator: placement, then modal.
     void OtevriKalkulacku(Kalkulacka which);
+
+    // "Obrázky 1:1": the caption and every governed picture after the flag.
+    void NastavObrazky();
+    void M1NasStretch1Click();
+    // "Font tiskárny": the printer font for every later report.
+    void M1NasSprint1Click();
+    // "Zkušební stránka".
+    void M1NasTisk1Click();
+    void M1HelpAutor1Click();
+    void M1HelpProgr1Click();
 
     // Steps run on first activation and on closing; the settings file
     // plugs in here. When the activation step returns false (the settings
@@ -111,6 +124,7 @@ private:
     std::array<QString, static_cast<size_t>(Kalkulacka::Pocet)> tridy_{};
     Okna* registr_;
     bool activated_ = false;
+    void ukazUpozorneni();
     void obnovDleRamu();
     std::optional<shell::Poloha> obnova_;
     int ramObnovy_ = 0;

@@ -137,7 +137,7 @@ std::vector<std::string> PisHodnoty() {
 }
 
 void InicialSet() {
-    if (Fmrvbase) Fmrvbase->move(0, 0);
+    if (Fmrvbase) Fmrvbase->PresunNa(0, 0);
     shell::Shell = shell::HodnotyShellu{};
     PismoTiskarny() = TiskovePismo{};
     if (Fmrvbase) Fmrvbase->UmistiOstatni();
@@ -164,7 +164,11 @@ bool InicialSave() {
 bool InicialLoad() {
     const std::string soubor = shell::kSouborNastaveni;
     zname().clear();
-    if (!SouborExistuje(soubor)) {
+    // A fresh file's lines 2 and 3 were reckoned before the window manager
+    // framed the main window: read back they would lift its caption off
+    // the screen. The defaults have put it in place already.
+    const bool novy = !SouborExistuje(soubor);
+    if (novy) {
         InicialSet();
         if (!InicialSave()) return false;
     }
@@ -184,7 +188,7 @@ bool InicialLoad() {
         Sluzby().Error(Fmrvbase, QString::fromStdString(error));
         return false;
     }
-    if (Fmrvbase) {
+    if (Fmrvbase && !novy) {
         const long long left = shell::CtiRadek(Druh::N, lines.size() > 1 ? lines[1] : "")->cele;
         const long long top = shell::CtiRadek(Druh::N, lines.size() > 2 ? lines[2] : "")->cele;
         Fmrvbase->ObnovPolohu(naInt(left), naInt(top));
@@ -194,6 +198,8 @@ bool InicialLoad() {
 
 void M1NasIni1Click() {
     InicialSet();
+    // the menu caption and the pictures follow the flag put back
+    if (Fmrvbase) Fmrvbase->NastavObrazky();
     if (!InicialSave()) return;
     Sluzby().Beep();
     Sluzby().Message(Fmrvbase, QString::fromUtf8("Inicializační soubor byl nastaven na standardní hodnoty"));

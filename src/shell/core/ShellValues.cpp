@@ -4,4 +4,9 @@ namespace mervik::shell {
 
 HodnotyShellu Shell;
 
+bool UkazUpozorneni(const HodnotyShellu& values, int year, int month, int day) {
+    const long long dnes = year * 10000LL + month * 100LL + day;
+    return values.Nezobrazovat == 0 && dnes > 20010801LL;
+}
+
 } // namespace mervik::shell

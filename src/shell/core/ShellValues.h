@@ -14,4 +14,8 @@ struct HodnotyShellu {
 
 extern HodnotyShellu Shell;
 
+// The reminder comes at every start after 1 August 2001 until it is
+// suppressed; on that day itself not yet.
+bool UkazUpozorneni(const HodnotyShellu& values, int year, int month, int day);
+
 } // namespace mervik::shell
