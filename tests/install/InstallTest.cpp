@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QThread>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,13 @@ TEST_F(InstallTest, TheProgramsPathsLeadIntoTheInstalledLayout) {
     EXPECT_EQ(mervik::help::CestaProhlizece(Bin()), QDir::cleanPath(Prohlizec()));
 }
 
+// The same lookup run from the build tree, where the parts lie beside the program.
+TEST(BuildTree, TheProgramsPathsLeadToThePartsBesideIt) {
+    EXPECT_EQ(mervik::shell::NajdiDodaneSoubory(MERVIK_BUILT_BIN, {mervik::install::kDataOdBin, "data"}),
+              MERVIK_BUILT_BIN "/data");
+    EXPECT_EQ(mervik::help::CestaProhlizece(MERVIK_BUILT_BIN), QString(MERVIK_BUILT_VIEWER));
+}
+
 TEST_F(InstallTest, InstalledViewerOpensTheInstalledHelpFile) {
     const QString home = root + "/home_help";
     QProcessEnvironment env = Uzivatel(home);
@@ -225,4 +233,19 @@ TEST_F(InstallTest, MetainfoAndTheInstalledTreeValidate) {
         for (const QString& line : v.vystup.split('\n'))
             EXPECT_FALSE(line.startsWith("E:") || line.startsWith("W:")) << line.toStdString();
     }
+}
+
+// A new version of the program must come with its release in the metadata.
+TEST_F(InstallTest, MetainfoNamesThisVersionAsItsNewestRelease) {
+    QFile f(Share() + "/metainfo/cz.mervik.Mervik.metainfo.xml");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QString newest;
+    while (newest.isEmpty() && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("release"))
+            newest = xml.attributes().value("version").toString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(newest, QString(mervik::install::kVerze));
 }
