@@ -6,9 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-          qt6-translations-l10n fonts-liberation2 poppler-utils)
+          qt6-translations-l10n fonts-liberation2 poppler-utils desktop-file-utils appstream dpkg-dev)
 
 install_missing() {
+  # without Debian's tools the packages may still be there some other way
+  if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+    echo "dpkg-query or apt-get not found; not checking packages. Needed (Debian names):" >&2
+    echo "  ${PACKAGES[*]}" >&2
+    return 0
+  fi
   local missing=()
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

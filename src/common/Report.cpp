@@ -3,10 +3,13 @@
 #include "Services.h"
 #include "common/core/TextFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +28,22 @@ QFont PismoProTisk(const TiskovePismo& pismo) {
     return font;
 }
 
+namespace {
+// Started from a menu the program works in its hidden per-user data folder;
+// a report belongs with the user's documents instead.
+QString VychoziCestaZpravy(const QString& name) {
+    const QString perUser = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                .canonicalFilePath();
+    if (perUser.isEmpty() || QFileInfo(QDir::currentPath()).canonicalFilePath() != perUser) return name;
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || !QFileInfo(docs).isDir()) docs = QDir::homePath();
+    return QDir(docs).filePath(name);
+}
+} // namespace
+
 bool UlozZpravu(QWidget* parent, const QString& defaultName, const QString& title, const ReportLines& lines) {
-    const QString path = Sluzby().SaveFileName(parent, title, defaultName, QString::fromUtf8(kFiltrZpravy));
+    const QString path =
+        Sluzby().SaveFileName(parent, title, VychoziCestaZpravy(defaultName), QString::fromUtf8(kFiltrZpravy));
     if (path.isEmpty()) return false;
     if (SouborExistuje(path.toStdString())) {
         Sluzby().Beep();

@@ -1,18 +1,30 @@
 #include "HelpClient.h"
 
+#include "mervik/InstallDirs.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace mervik::help {
 
 namespace {
 void start(const QStringList& args) {
-    const QString viewer = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("mervik-help");
+    const QString viewer = CestaProhlizece(QCoreApplication::applicationDirPath());
     // The viewer passes the request on to a viewer already open and quits.
     QProcess::startDetached(viewer, args);
 }
 } // namespace
+
+QString CestaProhlizece(const QString& binDir) {
+    const QDir bin(binDir);
+    const QString installed =
+        QDir::cleanPath(bin.absoluteFilePath(QString::fromUtf8(install::kProhlizecOdBin) + "/mervik-help"));
+    if (QFileInfo(installed).isExecutable()) return installed;
+    const QString beside = bin.absoluteFilePath("mervik-help");
+    return QFileInfo(beside).isExecutable() ? beside : installed;
+}
 
 QStringList Argumenty(const QString& helpFile, const QString& kind, const QString& value) {
     QStringList args{helpFile, kind};

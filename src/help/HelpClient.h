@@ -12,6 +12,10 @@ void OtevriObsah(const QString& helpFile);
 void OtevriKontext(const QString& helpFile, int context);
 void OtevriTema(const QString& helpFile, const QString& topic);
 
+// The viewer's program for a program in binDir: where an install puts it,
+// else beside the program, as in the build tree.
+QString CestaProhlizece(const QString& binDir);
+
 // The viewer's command line for a request: <file> contents | context <n> | topic <id>.
 QStringList Argumenty(const QString& helpFile, const QString& kind, const QString& value = {});
 

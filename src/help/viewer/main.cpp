@@ -4,7 +4,10 @@
 #include "help/viewer/JedinaInstance.h"
 #include "help/viewer/Prohlizec.h"
 
+#include "mervik/InstallDirs.h"
+
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -20,6 +23,8 @@ int Predano(const QString& odpoved) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Mervik");
+    QApplication::setWindowIcon(QIcon(":/icons/cz.mervik.Mervik.svg"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(mervik::install::kIdAplikace));
 
     QTranslator qtCzech;
     if (qtCzech.load(QLocale(QLocale::Czech), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
