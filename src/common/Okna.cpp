@@ -21,6 +21,12 @@ void Okna::Pripoj(const QString& className, Tovarna tovarna) {
 
 bool Okna::Pripojeno(const QString& className) const { return tovarny_.count(bezProstoru(className)) != 0; }
 
+QStringList Okna::Pripojene() const {
+    QStringList names;
+    for (const auto& [name, tovarna] : tovarny_) names << name;
+    return names;
+}
+
 QDialog* Okna::Hotove(const QString& className) const {
     auto it = hotova_.find(bezProstoru(className));
     return it == hotova_.end() ? nullptr : it->second;

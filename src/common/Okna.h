@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -27,6 +28,8 @@ public:
                [](QWidget* parent) -> QDialog* { return new T(parent); });
     }
     bool Pripojeno(const QString& className) const;
+    // The class names registered, in order of their names.
+    QStringList Pripojene() const;
 
     // The window, built on first need; nullptr when nobody registered it.
     QDialog* Dej(const QString& className, QWidget* parent = nullptr);

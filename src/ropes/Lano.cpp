@@ -204,7 +204,7 @@ QWidget* TFlano::budCharakteristiky() {
     Button1Bnormhelp = otaznik("Button1Bnormhelp", page);
     grid->addWidget(Button1Bnormhelp, 0, 1);
     Hmhak = field("Hmhak", "Vlastní &hmot. částí zvedaných\ns břemenem (hák, kleště ...) [kg]");
-    Pocvet = field("Pocvet", "Počet &větví lanového převodu");
+    Pocvet = field("Pocvet", "Počet větví lanového převo&du");
     Pocpru = field("Pocpru", "Počet nosných &průřezů\nv jedné větvi");
     Pevla = field("Pevla", "Jmenovitá p&evnost lana [kN]");
     grid->setColumnStretch(0, 1);

@@ -133,17 +133,17 @@ TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Cus
         grid->addWidget(b, row, col);
         return b;
     };
-    Hmotnost = button("Hmotnost", "Hmotnost", "Výpočet hmotnosti různých profilů a materiálů", 0, 0);
-    Rozvin = button("Rozvin", "Rozvin", "Výpočet rozvinutých délek plechu pro L, U, Z a C-profil", 0, 1);
-    Ohyb = button("Ohyb", "Ohyb", "Výpočet rozvinutých délek pro obecný úhel ohybu", 0, 2);
-    Prumery = button("Prumery", "Průměry", "Výpočet mezních rozměrů trubek dle ČSN 42 5715", 0, 3);
-    Konec = button("Konec", "Konec", nullptr, 0, 5);
-    Pruziny = button("Pruziny", "Pružiny", "Výpočet zkrutných pružin dle ČSN 02 6001", 1, 0);
-    Bretez = button("Bretez", "Řetězy", "Výpočet řetězových převodů dle ČSN 01 4809", 1, 1);
-    Blana = button("Blana", "Lana", "Výpočet ocelových lan pro jeřáby a zdvihadla dle ČSN 27 0100", 1, 2);
-    Bremen = button("Bremen", "Řemeny", nullptr, 1, 3);
-    Bhlp = button("Bhlp", "Nápověda", nullptr, 1, 5);
-    Baprox = button("Baprox", "Aproximace", nullptr, 2, 5);
+    Hmotnost = button("Hmotnost", "&Hmotnost", "Výpočet hmotnosti různých profilů a materiálů", 0, 0);
+    Rozvin = button("Rozvin", "&Rozvin", "Výpočet rozvinutých délek plechu pro L, U, Z a C-profil", 0, 1);
+    Ohyb = button("Ohyb", "&Ohyb", "Výpočet rozvinutých délek pro obecný úhel ohybu", 0, 2);
+    Prumery = button("Prumery", "Průměr&y", "Výpočet mezních rozměrů trubek dle ČSN 42 5715", 0, 3);
+    Konec = button("Konec", "&Konec", nullptr, 0, 5);
+    Pruziny = button("Pruziny", "Pr&užiny", "Výpočet zkrutných pružin dle ČSN 02 6001", 1, 0);
+    Bretez = button("Bretez", "Ř&etězy", "Výpočet řetězových převodů dle ČSN 01 4809", 1, 1);
+    Blana = button("Blana", "&Lana", "Výpočet ocelových lan pro jeřáby a zdvihadla dle ČSN 27 0100", 1, 2);
+    Bremen = button("Bremen", "Ře&meny", nullptr, 1, 3);
+    Bhlp = button("Bhlp", "&Nápověda", nullptr, 1, 5);
+    Baprox = button("Baprox", "&Aproximace", nullptr, 2, 5);
     grid->setColumnMinimumWidth(4, 4);
     v->addLayout(grid);
 
@@ -154,29 +154,29 @@ TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Cus
         a->setObjectName(name);
         return a;
     };
-    QMenu* vyp = menu->addMenu(u("Výpočty"));
-    M1VypHmot1 = item(vyp, "M1VypHmot1", "Hmotnost");
-    M1VypRozv1 = item(vyp, "M1VypRozv1", "Rozvin");
-    M1VypOhyb1 = item(vyp, "M1VypOhyb1", "Ohyb");
-    M1VypPruz1 = item(vyp, "M1VypPruz1", "Pružiny");
-    M1VypLana1 = item(vyp, "M1VypLana1", "Lana");
-    M1VypPrum1 = item(vyp, "M1VypPrum1", "Průměry");
-    QMenu* prevody = vyp->addMenu(u("Převody"));
-    M1VypRet1 = item(prevody, "M1VypRet1", "Řetězy");
-    M1VypRem1 = item(prevody, "M1VypRem1", "Řemeny");
+    QMenu* vyp = menu->addMenu(u("&Výpočty"));
+    M1VypHmot1 = item(vyp, "M1VypHmot1", "&Hmotnost");
+    M1VypRozv1 = item(vyp, "M1VypRozv1", "&Rozvin");
+    M1VypOhyb1 = item(vyp, "M1VypOhyb1", "&Ohyb");
+    M1VypPruz1 = item(vyp, "M1VypPruz1", "&Pružiny");
+    M1VypLana1 = item(vyp, "M1VypLana1", "&Lana");
+    M1VypPrum1 = item(vyp, "M1VypPrum1", "Průměr&y");
+    QMenu* prevody = vyp->addMenu(u("Př&evody"));
+    M1VypRet1 = item(prevody, "M1VypRet1", "Ř&etězy");
+    M1VypRem1 = item(prevody, "M1VypRem1", "Ře&meny");
     vyp->addSeparator();
-    M1Aprox = item(vyp, "M1Aprox", "Aproximace");
+    M1Aprox = item(vyp, "M1Aprox", "&Aproximace");
     vyp->addSeparator();
-    M1Konec1 = item(vyp, "M1Konec1", "Konec");
-    QMenu* nas = menu->addMenu(u("Nástroje"));
-    M1NasSprint1 = item(nas, "M1NasSprint1", "Font tiskárny");
-    M1NasTisk1 = item(nas, "M1NasTisk1", "Zkušební stránka");
-    M1NasIni1 = item(nas, "M1NasIni1", "Reset INI");
-    M1NasStretch1 = item(nas, "M1NasStretch1", "Obrázky 1:1");
-    QMenu* pomoc = menu->addMenu(u("Pomoc"));
-    M1HelpMan1 = item(pomoc, "M1HelpMan1", "Nápověda");
-    M1HelpAutor1 = item(pomoc, "M1HelpAutor1", "O autorovi");
-    M1HelpProgr1 = item(pomoc, "M1HelpProgr1", "O programu");
+    M1Konec1 = item(vyp, "M1Konec1", "&Konec");
+    QMenu* nas = menu->addMenu(u("Nás&troje"));
+    M1NasSprint1 = item(nas, "M1NasSprint1", "&Font tiskárny");
+    M1NasTisk1 = item(nas, "M1NasTisk1", "&Zkušební stránka");
+    M1NasIni1 = item(nas, "M1NasIni1", "&Reset INI");
+    M1NasStretch1 = item(nas, "M1NasStretch1", "&Obrázky 1:1");
+    QMenu* pomoc = menu->addMenu(u("&Pomoc"));
+    M1HelpMan1 = item(pomoc, "M1HelpMan1", "&Nápověda");
+    M1HelpAutor1 = item(pomoc, "M1HelpAutor1", "O &autorovi");
+    M1HelpProgr1 = item(pomoc, "M1HelpProgr1", "O &programu");
 
     // "Reset INI" waits for the settings to join
     M1NasIni1->setEnabled(false);
@@ -334,7 +334,7 @@ void TFmrvbase::ukazUpozorneni() {
 
 void TFmrvbase::NastavObrazky() {
     const bool stretch = shell::Shell.Obrazky != 0;
-    M1NasStretch1->setText(u(stretch ? "Obrázky 1:1 NE" : "Obrázky 1:1 ANO"));
+    M1NasStretch1->setText(u(stretch ? "&Obrázky 1:1 NE" : "&Obrázky 1:1 ANO"));
     Obrazek::NastavRoztazeniVsech(stretch);
 }
 

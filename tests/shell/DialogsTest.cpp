@@ -111,18 +111,18 @@ TEST_F(DialogsTest, PictureSwitchCaptionAndPicturesFollowTheFlag) {
     zapis({{4, "1"}});
     EXPECT_EQ(Fmrvbase, nullptr);
     VytvorOkna();
-    EXPECT_EQ(Fmrvbase->M1NasStretch1->text(), u("Obrázky 1:1"));
+    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1"));
     konec();
 
     start();
     ASSERT_TRUE(Fmrvbase->M1NasStretch1->isEnabled());
-    EXPECT_EQ(Fmrvbase->M1NasStretch1->text(), u("Obrázky 1:1 ANO"));
+    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 ANO"));
     Obrazek* lano = obrazekLan();
     ASSERT_TRUE(lano);
     EXPECT_FALSE(lano->Roztazeny());
 
     Fmrvbase->M1NasStretch1->trigger();
-    EXPECT_EQ(Fmrvbase->M1NasStretch1->text(), u("Obrázky 1:1 NE"));
+    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 NE"));
     EXPECT_TRUE(lano->Roztazeny());
     // a window built after the switch follows it too
     Obrazek later(QString(), nullptr);
@@ -133,7 +133,7 @@ TEST_F(DialogsTest, PictureSwitchCaptionAndPicturesFollowTheFlag) {
     EXPECT_FALSE(own.Roztazeny());
 
     Fmrvbase->M1NasStretch1->trigger();
-    EXPECT_EQ(Fmrvbase->M1NasStretch1->text(), u("Obrázky 1:1 ANO"));
+    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 ANO"));
     EXPECT_FALSE(lano->Roztazeny());
     EXPECT_FALSE(later.Roztazeny());
 
@@ -145,12 +145,12 @@ TEST_F(DialogsTest, PictureSwitchCaptionAndPicturesFollowTheFlag) {
 TEST_F(DialogsTest, PictureFlagFromTheFileAppliesAtStartUp) {
     zapis({{4, "1"}, {8, "1"}});
     start();
-    EXPECT_EQ(Fmrvbase->M1NasStretch1->text(), u("Obrázky 1:1 NE"));
+    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 NE"));
     ASSERT_TRUE(obrazekLan());
     EXPECT_TRUE(obrazekLan()->Roztazeny());
     // "Reset INI" puts the flag back to 0, and the menu and the pictures with it
     Fmrvbase->M1NasIni1->trigger();
-    EXPECT_EQ(Fmrvbase->M1NasStretch1->text(), u("Obrázky 1:1 ANO"));
+    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 ANO"));
     EXPECT_FALSE(obrazekLan()->Roztazeny());
 }
 

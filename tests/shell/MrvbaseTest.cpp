@@ -37,15 +37,15 @@ struct MrvbaseTest : ::testing::Test {
 
 TEST_F(MrvbaseTest, ButtonsAndMenuItemsCarryTheirCaptions) {
     EXPECT_EQ(Fmrvbase->windowTitle(), QString::fromUtf8("Mervik výpočty"));
-    EXPECT_EQ(Fmrvbase->Prumery->text(), QString::fromUtf8("Průměry"));
+    EXPECT_EQ(BezMnemoniky(Fmrvbase->Prumery->text()), QString::fromUtf8("Průměry"));
     EXPECT_EQ(Fmrvbase->Prumery->toolTip(), QString::fromUtf8("Výpočet mezních rozměrů trubek dle ČSN 42 5715"));
-    EXPECT_EQ(Fmrvbase->Bretez->text(), QString::fromUtf8("Řetězy"));
-    EXPECT_EQ(Fmrvbase->M1VypRet1->text(), QString::fromUtf8("Řetězy"));
+    EXPECT_EQ(BezMnemoniky(Fmrvbase->Bretez->text()), QString::fromUtf8("Řetězy"));
+    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1VypRet1->text()), QString::fromUtf8("Řetězy"));
     auto menus = Fmrvbase->menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), QString::fromUtf8("Výpočty"));
-    EXPECT_EQ(menus[1]->text(), QString::fromUtf8("Nástroje"));
-    EXPECT_EQ(menus[2]->text(), QString::fromUtf8("Pomoc"));
+    EXPECT_EQ(BezMnemoniky(menus[0]->text()), QString::fromUtf8("Výpočty"));
+    EXPECT_EQ(BezMnemoniky(menus[1]->text()), QString::fromUtf8("Nástroje"));
+    EXPECT_EQ(BezMnemoniky(menus[2]->text()), QString::fromUtf8("Pomoc"));
 }
 
 TEST_F(MrvbaseTest, PrumeryOpensTheTubeWindowUnderThePictureBand) {
