@@ -1,7 +1,10 @@
 #include "Picture.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <cmath>
 
 namespace mervik {
 
@@ -13,11 +16,13 @@ void Obrazek::NastavObrazek(const QString& resource) {
     resource_ = resource;
     if (resource.isEmpty()) renderer_->load(QByteArray());
     else renderer_->load(resource);
+    cache_ = QPixmap();
     updateGeometry();
     update();
 }
 
 void Obrazek::NastavRoztazeni(bool stretch) {
+    if (stretch != stretch_) cache_ = QPixmap();
     stretch_ = stretch;
     update();
 }
@@ -26,12 +31,40 @@ QSize Obrazek::sizeHint() const {
     return renderer_->isValid() ? renderer_->defaultSize() : QSize(0, 0);
 }
 
+QRectF Obrazek::cil() const {
+    if (stretch_) return QRectF(rect());
+    return QRectF(QPointF(0, 0), QSizeF(renderer_->defaultSize()));
+}
+
 void Obrazek::paintEvent(QPaintEvent*) {
     if (resource_.isEmpty() || !renderer_->isValid()) return;
+    const QRectF target = cil();
+    if (target.isEmpty()) return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (stretch_) renderer_->render(&p, QRectF(rect()));
-    else renderer_->render(&p, QRectF(QPointF(0, 0), QSizeF(renderer_->defaultSize())));
+    if (p.paintEngine()->type() != QPaintEngine::Raster) {
+        // a printer or a recording: the lines stay lines
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer_->render(&p, target);
+        return;
+    }
+    // Rendering an SVG costs milliseconds: it is done again only when the
+    // size it is drawn at or the screen's pixel density has changed. The
+    // pixmap holds device pixels, so a high-density screen stays sharp.
+    const qreal dpr = devicePixelRatioF();
+    if (cache_.isNull() || cacheSize_ != target.size() || cache_.devicePixelRatio() != dpr) {
+        const QSize pixels(static_cast<int>(std::ceil(target.width() * dpr)),
+                           static_cast<int>(std::ceil(target.height() * dpr)));
+        cache_ = QPixmap(pixels);
+        cache_.setDevicePixelRatio(dpr);
+        cache_.fill(Qt::transparent);
+        QPainter pp(&cache_);
+        pp.setRenderHint(QPainter::Antialiasing);
+        renderer_->render(&pp, QRectF(QPointF(0, 0), target.size()));
+        pp.end();
+        cacheSize_ = target.size();
+        ++renders_;
+    }
+    p.drawPixmap(target.topLeft(), cache_);
 }
 
 } // namespace mervik

@@ -2,6 +2,7 @@
 // to the frame it sits in.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -18,14 +19,23 @@ public:
     void NastavRoztazeni(bool stretch);
     bool Roztazeny() const { return stretch_; }
     QSize sizeHint() const override;
+    // How many times the drawing has been rendered from its SVG: once per
+    // size, device pixel ratio, picture and stretch mode, not per paint.
+    int Vykresleni() const { return renders_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the drawing goes, in the widget's own coordinates.
+    QRectF cil() const;
     QSvgRenderer* renderer_;
     QString resource_;
     bool stretch_ = false;
+    // The drawing as last rendered, in device pixels; null when stale.
+    QPixmap cache_;
+    QSizeF cacheSize_;
+    int renders_ = 0;
 };
 
 } // namespace mervik
