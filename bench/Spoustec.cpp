@@ -1,10 +1,12 @@
 // The real start-up, timed from outside: the program quits by itself at the
 // first idle moment of its main window. With --okna it first opens and
-// closes every calculator window through its button; with --rss it prints
-// its resident set at each step.
+// closes every calculator window through its button (with --uvolnit each
+// gives back its painting buffers when hidden, as UvolniSkryteOkno does);
+// with --rss it prints its resident set at each step.
 #include "Necinnost.h"
 #include "Sluzby.h"
 #include "Start.h"
+#include "common/Picture.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -16,10 +18,11 @@
 using namespace mervik::bench;
 
 int main(int argc, char** argv) {
-    bool okna = false, rss = false;
+    bool okna = false, rss = false, uvolnit = false;
     for (int i = 1; i < argc; ++i) {
         okna |= std::strcmp(argv[i], "--okna") == 0;
         rss |= std::strcmp(argv[i], "--rss") == 0;
+        uvolnit |= std::strcmp(argv[i], "--uvolnit") == 0;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Mervik");
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
             sluzby.priModalnim = [&](QDialog* d) {
                 UkazAPockej(d);
                 SkryjAPockej(d);
+                if (uvolnit) mervik::UvolniSkryteOkno(d);
                 if (rss) std::fprintf(stderr, "%s %ld kB\n", qPrintable(d->objectName()), RssKb());
                 return int(QDialog::Rejected);
             };

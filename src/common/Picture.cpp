@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -65,6 +66,14 @@ void Obrazek::paintEvent(QPaintEvent*) {
         ++renders_;
     }
     p.drawPixmap(target.topLeft(), cache_);
+}
+
+void UvolniSkryteOkno(QWidget* window) {
+    if (!window || !window->isWindow() || window->isVisible()) return;
+    // An empty backing store would be refused by some platforms; one pixel
+    // is nothing. On showing, the window's repaint resizes it to the window.
+    if (QBackingStore* store = window->backingStore(); store && store->size() != QSize(1, 1))
+        store->resize(QSize(1, 1));
 }
 
 } // namespace mervik

@@ -38,4 +38,10 @@ private:
     int renders_ = 0;
 };
 
+// Gives back what a hidden top-level window holds for painting beyond its
+// controls: the backing store, an image of the whole window that Qt keeps
+// after hiding. The next showing allocates and paints it anew. Meant for a
+// window's hideEvent; a shown window or a child widget is left alone.
+void UvolniSkryteOkno(QWidget* window);
+
 } // namespace mervik

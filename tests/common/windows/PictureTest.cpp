@@ -1,5 +1,7 @@
 #include "common/Picture.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -112,4 +114,42 @@ TEST(PictureEmpty, AnEmptyResourceNeverRenders) {
     maluj(o);
     EXPECT_EQ(o.Vykresleni(), 0);
     EXPECT_EQ(o.sizeHint(), QSize(0, 0));
+}
+
+// A hidden window gives back its full-window image; shown again it paints
+// into a new one of its whole size.
+TEST(UvolniSkryteOkno, HiddenWindowGivesBackItsBackingStore) {
+    QWidget w;
+    w.resize(300, 200);
+    w.show();
+    QCoreApplication::processEvents();
+    w.repaint();
+    ASSERT_TRUE(w.backingStore());
+    EXPECT_EQ(w.backingStore()->size(), w.size());
+
+    UvolniSkryteOkno(&w); // shown: left alone
+    EXPECT_EQ(w.backingStore()->size(), w.size());
+
+    w.hide();
+    UvolniSkryteOkno(&w);
+    EXPECT_EQ(w.backingStore()->size(), QSize(1, 1));
+
+    w.show();
+    QCoreApplication::processEvents();
+    w.repaint();
+    EXPECT_EQ(w.backingStore()->size(), w.size());
+    const QImage shown = w.grab().toImage();
+    EXPECT_EQ(shown.size(), w.size() * w.devicePixelRatioF());
+}
+
+TEST(UvolniSkryteOkno, ChildWidgetIsLeftAlone) {
+    QWidget w;
+    auto* child = new QWidget(&w);
+    w.resize(100, 100);
+    w.show();
+    QCoreApplication::processEvents();
+    child->hide();
+    UvolniSkryteOkno(child);
+    EXPECT_EQ(w.backingStore()->size(), w.size());
+    UvolniSkryteOkno(nullptr);
 }
