@@ -2,11 +2,13 @@
 # Mervik: set up, build, run, test.
 #   ./mervik.sh run    build and start the program
 #   ./mervik.sh test   build and run every test headless
+#   ./mervik.sh bench [options]  build and run the benchmarks (Google Benchmark options)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-          qt6-translations-l10n fonts-liberation2 poppler-utils desktop-file-utils appstream dpkg-dev)
+          qt6-translations-l10n fonts-liberation2 poppler-utils desktop-file-utils appstream dpkg-dev
+          libbenchmark-dev)
 
 install_missing() {
   # without Debian's tools the packages may still be there some other way
@@ -45,8 +47,14 @@ case "${1:-}" in
     build debug
     QT_QPA_PLATFORM=offscreen ctest --preset debug -j "$(nproc)"
     ;;
+  bench)
+    install_missing
+    build bench
+    shift
+    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" exec ./build/bench/bench/mervik-bench "$@"
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac

@@ -1,9 +1,12 @@
 #include "Picture.h"
 
+#include <QBackingStore>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace mervik {
@@ -26,11 +29,13 @@ void Obrazek::NastavObrazek(const QString& resource) {
     resource_ = resource;
     if (resource.isEmpty()) renderer_->load(QByteArray());
     else renderer_->load(resource);
+    cache_ = QPixmap();
     updateGeometry();
     update();
 }
 
 void Obrazek::NastavRoztazeni(bool stretch) {
+    if (stretch != stretch_) cache_ = QPixmap();
     stretch_ = stretch;
     update();
 }
@@ -57,12 +62,48 @@ QSize Obrazek::sizeHint() const {
     return renderer_->isValid() ? renderer_->defaultSize() : QSize(0, 0);
 }
 
+QRectF Obrazek::cil() const {
+    if (stretch_) return QRectF(rect());
+    return QRectF(QPointF(0, 0), QSizeF(renderer_->defaultSize()));
+}
+
 void Obrazek::paintEvent(QPaintEvent*) {
     if (resource_.isEmpty() || !renderer_->isValid()) return;
+    const QRectF target = cil();
+    if (target.isEmpty()) return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (stretch_) renderer_->render(&p, QRectF(rect()));
-    else renderer_->render(&p, QRectF(QPointF(0, 0), QSizeF(renderer_->defaultSize())));
+    if (p.paintEngine()->type() != QPaintEngine::Raster) {
+        // a printer or a recording: the lines stay lines
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer_->render(&p, target);
+        return;
+    }
+    // Rendering an SVG costs milliseconds: it is done again only when the
+    // size it is drawn at or the screen's pixel density has changed. The
+    // pixmap holds device pixels, so a high-density screen stays sharp.
+    const qreal dpr = devicePixelRatioF();
+    if (cache_.isNull() || cacheSize_ != target.size() || cache_.devicePixelRatio() != dpr) {
+        const QSize pixels(static_cast<int>(std::ceil(target.width() * dpr)),
+                           static_cast<int>(std::ceil(target.height() * dpr)));
+        cache_ = QPixmap(pixels);
+        cache_.setDevicePixelRatio(dpr);
+        cache_.fill(Qt::transparent);
+        QPainter pp(&cache_);
+        pp.setRenderHint(QPainter::Antialiasing);
+        renderer_->render(&pp, QRectF(QPointF(0, 0), target.size()));
+        pp.end();
+        cacheSize_ = target.size();
+        ++renders_;
+    }
+    p.drawPixmap(target.topLeft(), cache_);
+}
+
+void UvolniSkryteOkno(QWidget* window) {
+    if (!window || !window->isWindow() || window->isVisible()) return;
+    // An empty backing store would be refused by some platforms; one pixel
+    // is nothing. On showing, the window's repaint resizes it to the window.
+    if (QBackingStore* store = window->backingStore(); store && store->size() != QSize(1, 1))
+        store->resize(QSize(1, 1));
 }
 
 } // namespace mervik

@@ -2,6 +2,7 @@
 // to the frame it sits in.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -28,15 +29,30 @@ public:
     static void NastavRoztazeniVsech(bool stretch);
     static bool RoztazeniVsech();
     QSize sizeHint() const override;
+    // How many times the drawing has been rendered from its SVG: once per
+    // size, device pixel ratio, picture and stretch mode, not per paint.
+    int Vykresleni() const { return renders_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the drawing goes, in the widget's own coordinates.
+    QRectF cil() const;
     QSvgRenderer* renderer_;
     QString resource_;
     bool stretch_ = false;
     bool sleduje_ = false;
+    // The drawing as last rendered, in device pixels; null when stale.
+    QPixmap cache_;
+    QSizeF cacheSize_;
+    int renders_ = 0;
 };
+
+// Gives back what a hidden top-level window holds for painting beyond its
+// controls: the backing store, an image of the whole window that Qt keeps
+// after hiding. The next showing allocates and paints it anew. Meant for a
+// window's hideEvent; a shown window or a child widget is left alone.
+void UvolniSkryteOkno(QWidget* window);
 
 } // namespace mervik

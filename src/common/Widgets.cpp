@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "Picture.h"
 #include "Services.h"
 #include "common/core/Numbers.h"
 
@@ -245,6 +246,11 @@ void CalcWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CalcWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    UvolniSkryteOkno(this);
 }
 
 void CalcWindow::showEvent(QShowEvent* event) {

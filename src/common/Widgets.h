@@ -113,6 +113,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A closed window gives back the image Qt keeps of it for painting.
+    void hideEvent(QHideEvent* event) override;
     // Runs every time the window is shown, as the window's activation.
     virtual void FormActivate() {}
 

@@ -135,6 +135,28 @@ TEST_F(DataFilesTest, SectionIsReadAndTheKeyOverwritten) {
     EXPECT_DOUBLE_EQ(v[1].plocha, 1060.5);
 }
 
+// The key is matched as the user's file spells it: in code page 1250 on
+// disk, with lines of undefined bytes and near misses before it.
+TEST_F(DataFilesTest, KeyWithCzechLettersIsFoundAmongNearMisses) {
+    const auto p = bajty("Profily.txt", "Vlastni profily\r\n\x81\x81\x81\r\nVlastn\xed profil\r\nX\r\n1\r\n*****\r\n"
+                                        "Vlastn\xed profily\r\nTy\xe8 A\r\n2\r\n*****\r\n\x81\r\n");
+    std::string klic = "Vlastní profily";
+    std::vector<Velikost> v;
+    EXPECT_TRUE(NactiSeznam(p, klic, v).ok);
+    EXPECT_EQ(oznaceni(v), (std::vector<std::string>{"Tyč A"}));
+    EXPECT_DOUBLE_EQ(v.at(0).plocha, 2);
+}
+
+// A key that is itself the terminator opens the section after that line,
+// as every other key does.
+TEST_F(DataFilesTest, TerminatorAsKeyReadsTheSizesAfterIt) {
+    const auto p = soubor("Profily.txt", {"CSN 42 5550", "I 80", "758", "*****", "U 80", "1100", "*****"});
+    std::string klic = "*****";
+    std::vector<Velikost> v;
+    EXPECT_TRUE(NactiSeznam(p, klic, v).ok);
+    EXPECT_EQ(oznaceni(v), (std::vector<std::string>{"U 80"}));
+}
+
 struct Sekce {
     const char* popis;
     std::vector<std::string> lines;

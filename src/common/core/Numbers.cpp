@@ -1,10 +1,11 @@
 #include "Numbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
-#include <vector>
 
 namespace mervik {
 
@@ -98,42 +99,77 @@ bool CtiCeleStriktne(std::string_view text, long long& out) {
     return res.ec == std::errc() && res.ptr == e;
 }
 
+namespace {
+
+// True when value lies exactly halfway between two neighbours with the
+// given decimals: value * 10^decimals has the fraction .5, which for a
+// binary number means odd * 2^-(decimals + 1).
+bool presnaPulka(double mag, int decimals) {
+    if (mag == 0) return false;
+    int exp = 0;
+    const double frac = std::frexp(mag, &exp);
+    auto m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
+    int e = exp - 53;
+    const int tz = std::countr_zero(m);
+    m >>= tz;
+    e += tz;
+    return e == -(decimals + 1);
+}
+
+} // namespace
+
 std::string PisCislo(double value, int decimals, int width) {
     if (decimals < 0) decimals = 0;
     if (decimals > 30) decimals = 30;
-    std::string text;
+    // the longest text: 309 whole digits, the point, 31 decimals, the sign
+    char buf[400];
+    char* const digits = buf + 1;
+    char* end = digits;
+    bool negative = false;
     if (!std::isfinite(value)) {
-        text = "0";
+        *end++ = '0';
     } else {
-        // The exact decimal expansion of a double has at most 1074 fraction
-        // digits, so this is the value itself; round it by hand.
-        std::vector<char> buf(1500);
-        double mag = std::fabs(value);
-        auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::fixed, 1100);
-        std::string exact(buf.data(), res.ptr);
-        size_t point = exact.find('.');
-        std::string intPart = exact.substr(0, point);
-        std::string frac = exact.substr(point + 1);
-        std::string kept = intPart + frac.substr(0, static_cast<size_t>(decimals));
-        bool roundUp = frac[static_cast<size_t>(decimals)] >= '5';
-        if (roundUp) {
-            int k = static_cast<int>(kept.size()) - 1;
-            while (k >= 0 && kept[static_cast<size_t>(k)] == '9') kept[static_cast<size_t>(k--)] = '0';
-            if (k >= 0) ++kept[static_cast<size_t>(k)];
-            else kept.insert(kept.begin(), '1');
+        const double mag = std::fabs(value);
+        // to_chars gives the exactly rounded text; only an exact half is
+        // left to this side: it goes away from zero, whatever the library
+        // does with ties. Such a value has exactly one more decimal, a 5.
+        if (!presnaPulka(mag, decimals)) {
+            end = std::to_chars(digits, buf + sizeof buf, mag, std::chars_format::fixed, decimals).ptr;
+        } else {
+            end = std::to_chars(digits, buf + sizeof buf, mag, std::chars_format::fixed, decimals + 1).ptr;
+            --end; // the 5
+            if (decimals == 0) --end; // and the point before it
+            char* k = end - 1;
+            for (; k >= digits; --k) {
+                if (*k == '.') continue;
+                if (*k != '9') {
+                    ++*k;
+                    break;
+                }
+                *k = '0';
+            }
+            if (k < digits) {
+                std::memmove(digits + 1, digits, static_cast<size_t>(end - digits));
+                *digits = '1';
+                ++end;
+            }
         }
-        size_t intLen = kept.size() - static_cast<size_t>(decimals);
-        std::string ip = kept.substr(0, intLen);
-        size_t nz = ip.find_first_not_of('0');
-        ip = nz == std::string::npos ? "0" : ip.substr(nz);
-        text = ip;
-        if (decimals > 0) text += "." + kept.substr(intLen);
-        bool allZero = kept.find_first_not_of('0') == std::string::npos;
-        if (std::signbit(value) && !allZero) text.insert(text.begin(), '-');
+        if (std::signbit(value))
+            for (const char* c = digits; c < end; ++c)
+                if (*c != '0' && *c != '.') {
+                    negative = true;
+                    break;
+                }
     }
-    if (width > 0 && static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
-    return text;
+    char* begin = digits;
+    if (negative) *--begin = '-';
+    const auto length = static_cast<size_t>(end - begin);
+    if (width > 0 && length < static_cast<size_t>(width)) {
+        std::string text(static_cast<size_t>(width) - length, ' ');
+        text.append(begin, length);
+        return text;
+    }
+    return std::string(begin, length);
 }
 
 double Round(double x) { return std::nearbyint(x); }

@@ -1,11 +1,13 @@
 #include "DataFiles.h"
 
+#include "common/core/Cp1250.h"
 #include "common/core/Numbers.h"
 #include "common/core/TextFile.h"
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace mervik::weight {
 
@@ -20,6 +22,33 @@ std::string_view bezMezer(std::string_view s) {
 
 VysledekCteni chybi(const std::string& soubor) {
     return {false, "Chybí soubor " + std::filesystem::path(soubor).filename().string()};
+}
+
+// The lines of the section whose key line is klic, from the key line to the
+// terminator or the end of the file; none when the key is not there. The
+// reading stops at the terminator, and a line before the section is decoded
+// only when its bytes could spell the key (each byte gives one to three
+// bytes of UTF-8, and a plain ASCII byte itself).
+bool CtiSekci(const std::string& soubor, const std::string& klic, std::vector<std::string>& radky) {
+    radky.clear();
+    std::ifstream in(soubor, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    bool uvnitr = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!uvnitr) {
+            if (line.size() > klic.size() || 3 * line.size() < klic.size()) continue;
+            if (!line.empty() && static_cast<unsigned char>(line[0]) < 0x80 && line[0] != klic[0]) continue;
+            if (Cp1250ToUtf8(line) != klic) continue;
+            uvnitr = true;
+            radky.push_back(klic);
+            continue;
+        }
+        radky.push_back(Cp1250ToUtf8(line));
+        if (line == kKonecSekce) break;
+    }
+    return !in.bad();
 }
 
 } // namespace
@@ -65,7 +94,7 @@ VysledekCteni NactiMat(const std::string& soubor, std::vector<Material>& seznam)
 VysledekCteni NactiSeznam(const std::string& soubor, std::string& klic, std::vector<Velikost>& seznam) {
     seznam.clear();
     std::vector<std::string> radky;
-    if (!CtiRadky(soubor, radky).ok) return chybi(soubor);
+    if (!CtiSekci(soubor, klic, radky)) return chybi(soubor);
     size_t i = 0;
     while (i < radky.size() && radky[i] != klic) ++i;
     if (i < radky.size()) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace mervik;
 
@@ -78,4 +82,60 @@ TEST(Rounding, RoundHalvesToEven) {
     EXPECT_EQ(Round(2.6), 3.0);
     EXPECT_EQ(Trunc(-2.7), -2.0);
     EXPECT_EQ(Trunc(2.7), 2.0);
+}
+
+// Exact halves with a carry, the smallest and largest magnitudes.
+INSTANTIATE_TEST_SUITE_P(Halves, PisCisloTest, ::testing::Values(
+    WriteCase{9.5, 0, 0, "10"}, WriteCase{-99.5, 0, 0, "-100"}, WriteCase{0.0625, 3, 0, "0.063"},
+    WriteCase{-0.5, 0, 0, "-1"}, WriteCase{999.5, 0, 5, " 1000"}, WriteCase{-0.375, 2, 0, "-0.38"},
+    WriteCase{0.4999999999999999, 0, 0, "0"}, WriteCase{-4.9e-324, 2, 0, "0.00"},
+    WriteCase{0x1p-31, 30, 0, "0.000000000465661287307739257813"},
+    WriteCase{0x1p-32, 30, 0, "0.000000000232830643653869628906"},
+    WriteCase{1.5, -3, 0, "2"}, WriteCase{0.1, 45, 0, "0.100000000000000005551115123126"}));
+
+namespace {
+
+// The written value the slow, plain way: the whole exact expansion, rounded
+// by hand.
+std::string PisPresne(double value, int decimals, int width) {
+    std::vector<char> buf(1500);
+    const double mag = std::fabs(value);
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::fixed, 1100);
+    const std::string exact(buf.data(), res.ptr);
+    const size_t point = exact.find('.');
+    const std::string frac = exact.substr(point + 1);
+    std::string kept = exact.substr(0, point) + frac.substr(0, static_cast<size_t>(decimals));
+    if (frac[static_cast<size_t>(decimals)] >= '5') {
+        int k = static_cast<int>(kept.size()) - 1;
+        while (k >= 0 && kept[static_cast<size_t>(k)] == '9') kept[static_cast<size_t>(k--)] = '0';
+        if (k >= 0) ++kept[static_cast<size_t>(k)];
+        else kept.insert(kept.begin(), '1');
+    }
+    const size_t intLen = kept.size() - static_cast<size_t>(decimals);
+    std::string ip = kept.substr(0, intLen);
+    const size_t nz = ip.find_first_not_of('0');
+    std::string text = nz == std::string::npos ? "0" : ip.substr(nz);
+    if (decimals > 0) text += "." + kept.substr(intLen);
+    if (std::signbit(value) && kept.find_first_not_of('0') != std::string::npos) text.insert(text.begin(), '-');
+    if (width > 0 && static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+} // namespace
+
+// Values of every magnitude, halves and near-halves among them, against the
+// plain way of writing them.
+TEST(PisCislo, AgreesWithTheExactExpansion) {
+    std::mt19937_64 rng(20);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-40, 60), decimals(0, 12);
+    for (int n = 0; n < 20000; ++n) {
+        double v = std::ldexp(mantissa(rng), exponent(rng));
+        const int d = decimals(rng);
+        if (n % 3 == 0) v = std::round(v * std::pow(10.0, d) * 2) / 2 / std::pow(10.0, d); // near a half
+        if (n % 3 == 1) v = std::ldexp(std::round(std::ldexp(v, d + 1)), -(d + 1));       // an exact binary half
+        ASSERT_EQ(PisCislo(v, d, n % 5), PisPresne(v, d, n % 5)) << std::hexfloat << v << " " << d;
+    }
+    for (double v : {1e300, -1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308})
+        for (int d : {0, 2, 30}) EXPECT_EQ(PisCislo(v, d), PisPresne(v, d, 0)) << v << " " << d;
 }
