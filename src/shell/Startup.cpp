@@ -10,6 +10,7 @@
 #include "sheetmetal/Ohybhlme.h"
 #include "sheetmetal/Scal.h"
 #include "sheetmetal/Uzadej.h"
+#include "springs/Pruzina.h"
 #include "tubes/Prumer.h"
 #include "weight/Hmotmenu.h"
 #include "weight/Kulatina.h"
@@ -52,6 +53,7 @@ void VytvorOkna() {
     hotove(Kalkulacka::Prumery, Fprumer);
     hotove(Kalkulacka::Lana, Flano);
     hotove(Kalkulacka::Aprox, Faprox);
+    Fmrvbase->PripojOkno<TFpruzina>(Kalkulacka::Pruziny);
 }
 
 } // namespace mervik
