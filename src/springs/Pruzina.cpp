@@ -124,6 +124,14 @@ void ukazVerdikt(HodnotaPopisek* l, const Verdikt& v) {
 
 QString prefix(int n) { return QStringLiteral("L%1").arg(n); }
 
+// A field gets a number only if it fits; a larger one leaves the text as it is.
+void napis(QLineEdit* e, double x, int desetiny) {
+    if (e && Zobrazitelne(x)) e->setText(q(PisCislo(x, desetiny)));
+}
+
+// Longer texts than this (a pasted run of digits) do not fit a field.
+constexpr int kDelkaPole = 24;
+
 } // namespace
 
 TFpruzina::TFpruzina(QWidget* parent) : CalcWindow("Fpruzina", u("Výpočet pružin dle ČSN 02 6001"), 13, parent) {
@@ -235,10 +243,11 @@ QWidget* TFpruzina::budKartu(Karta& k) {
 
     auto* sloupce = new QHBoxLayout;
     sloupce->addWidget(budVstupy(k, page));
-    sloupce->addWidget(budVysledky(k, page), 1);
+    auto* vpravo = new QVBoxLayout;
+    vpravo->addWidget(budVolby(k, page));
+    vpravo->addWidget(budVysledky(k, page), 1);
+    sloupce->addLayout(vpravo, 1);
     v->addLayout(sloupce);
-    v->addWidget(budHodnoceni(k, page));
-    v->addStretch();
     return page;
 }
 
@@ -257,6 +266,7 @@ QWidget* TFpruzina::budVstupy(Karta& k, QWidget* parent) {
         if (!(d.karty & bit)) continue;
         auto* l = new QLabel(u(d.popis), box);
         QLineEdit* e = NoveEdit(QStringLiteral("E%1%2").arg(k.n).arg(QLatin1String(d.pripona)), l, box);
+        e->setMaxLength(kDelkaPole);
         e->setText(u(d.vychozi[k.n - 1]));
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")) + 12);
         pole_.insert(e->objectName(), e);
@@ -297,24 +307,30 @@ QWidget* TFpruzina::budVstupy(Karta& k, QWidget* parent) {
     grid->setColumnStretch(0, 1);
     v->addLayout(grid);
 
-    if (k.n == 1) {
-        k.RGoprpl = skupina("RGoprpl", "Opěrné plochy tlačné pružiny", {u("Obrobené"), u("Neobrobené")}, box, 2);
-        connect(k.RGoprpl, &RadioGroup::Click, this, &TFpruzina::RGoprplClick);
-        v->addWidget(k.RGoprpl);
-    } else {
-        QStringList oka;
-        for (const TypOka& t : TypyOka) oka << u(t.nazev);
-        const QString jmeno = QStringLiteral("RG%1typoka").arg(k.n);
-        k.RGtypoka = skupina(jmeno.toLatin1().constData(), "Typ závěsného oka", oka, box, 2);
-        connect(k.RGtypoka, &RadioGroup::Click, this,
-                k.n == 2 ? &TFpruzina::RG2typokaClick : &TFpruzina::RG3typokaClick);
-        v->addWidget(k.RGtypoka);
-        auto* b = new QPushButton(u("Nápověda pro oko"), box);
-        b->setObjectName(QStringLiteral("B%1oko").arg(k.n));
-        connect(b, &QPushButton::clicked, this, [] { Sluzby().HelpTopic(QStringLiteral("oko")); });
-        v->addWidget(b, 0, Qt::AlignLeft);
-    }
     v->addStretch();
+    return box;
+}
+
+// The end faces of a compression spring or the eye of a tension spring.
+QWidget* TFpruzina::budVolby(Karta& k, QWidget* parent) {
+    if (k.n == 1) {
+        k.RGoprpl = skupina("RGoprpl", "Opěrné plochy tlačné pružiny", {u("Obrobené"), u("Neobrobené")}, parent, 2);
+        connect(k.RGoprpl, &RadioGroup::Click, this, &TFpruzina::RGoprplClick);
+        return k.RGoprpl;
+    }
+    auto* box = new QWidget(parent);
+    auto* v = new QHBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    QStringList oka;
+    for (const TypOka& t : TypyOka) oka << u(t.nazev);
+    const QString jmeno = QStringLiteral("RG%1typoka").arg(k.n);
+    k.RGtypoka = skupina(jmeno.toLatin1().constData(), "Typ závěsného oka", oka, box, 2);
+    connect(k.RGtypoka, &RadioGroup::Click, this, k.n == 2 ? &TFpruzina::RG2typokaClick : &TFpruzina::RG3typokaClick);
+    v->addWidget(k.RGtypoka, 1);
+    auto* b = new QPushButton(u("Nápověda pro oko"), box);
+    b->setObjectName(QStringLiteral("B%1oko").arg(k.n));
+    connect(b, &QPushButton::clicked, this, [] { Sluzby().HelpTopic(QStringLiteral("oko")); });
+    v->addWidget(b, 0, Qt::AlignBottom);
     return box;
 }
 
@@ -355,48 +371,53 @@ QWidget* TFpruzina::budVysledky(Karta& k, QWidget* parent) {
             ++rows;
         }
     }
-    grid->setRowStretch(rows, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
+    grid->addWidget(budHodnoceni(k, box), rows, 0, 1, 4);
+    grid->setRowStretch(rows + 1, 1);
     return box;
 }
 
 QWidget* TFpruzina::budHodnoceni(Karta& k, QWidget* parent) {
-    auto* box = new QFrame(parent);
+    auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("Hodnoceni%1").arg(k.n));
-    box->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
-    int row = 0;
-    // caption, value, second caption and verdict of one evaluation row
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 8, 0, 0);
+    rows->setSpacing(2);
+    // caption, value, second caption and verdict of one evaluation row; a
+    // long verdict takes a line of its own
     auto radek = [&](const char* popis, const char* hodnota, const char* vzor, const char* popis2,
                      const char* verdikt, const char* vzorVerdiktu, bool tucne) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(6);
         auto* l = new QLabel(u(popis), box);
         HodnotaPopisek* h = NovyVysledek(hodnota, box, tucne);
+        h->setMinimumWidth(0);
         h->setAlignment(Qt::AlignCenter);
         h->NastavVzor(u(vzor));
         h->NastavPopis(l);
         vysledky_.insert(h->objectName(), h);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(h, row, 1);
-        if (popis2) grid->addWidget(new QLabel(u(popis2), box), row, 2);
+        line->addWidget(l);
+        line->addWidget(h);
+        if (popis2) line->addWidget(new QLabel(u(popis2), box));
+        line->addStretch(1);
+        rows->addLayout(line);
         if (verdikt) {
             HodnotaPopisek* w = NovyVysledek(verdikt, box);
-            w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             w->setMinimumWidth(0);
+            w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             w->NastavVzor(u(vzorVerdiktu));
             w->NastavPopis(u(popis));
             vysledky_.insert(w->objectName(), w);
-            const bool dlouhy = qstrlen(vzorVerdiktu) > 12;
-            if (dlouhy) {
-                ++row;
-                grid->addWidget(w, row, 0, 1, 4, Qt::AlignRight);
+            if (qstrlen(vzorVerdiktu) > 25) {
+                auto* own = new QHBoxLayout;
+                own->addStretch(1);
+                own->addWidget(w);
+                rows->addLayout(own);
             } else {
-                grid->addWidget(w, row, 3);
+                line->addWidget(w);
             }
         }
-        ++row;
     };
     const char* rozsah = "0000.000 až 0000.000 mm";
     if (k.n == 1) {
@@ -424,7 +445,6 @@ QWidget* TFpruzina::budHodnoceni(Karta& k, QWidget* parent) {
         radek("Koeficient výšky závěsného oka by měl být ", dva ? "Label124" : "Label137", "0.00 až 0.00 x D2",
               nullptr, dva ? "Label133" : "Label151", "Pružina bez závěsného oka", false);
     }
-    grid->setColumnStretch(0, 1);
 
     const char* jmena[3] = {"Bhelptla", "Bhelptaz1", "Bhelptaz2"};
     const char* texty[3] = {"Nápověda pro výpočet tlačné pružiny", "Nápověda pro výpočet tažné pružiny",
@@ -434,7 +454,8 @@ QWidget* TFpruzina::budHodnoceni(Karta& k, QWidget* parent) {
     b->setObjectName(jmena[k.n - 1]);
     const QString tema = QLatin1String(temata[k.n - 1]);
     connect(b, &QPushButton::clicked, this, [tema] { Sluzby().HelpTopic(tema); });
-    grid->addWidget(b, row, 0, 1, 4, Qt::AlignLeft);
+    rows->addSpacing(4);
+    rows->addWidget(b, 0, Qt::AlignLeft);
     return box;
 }
 
@@ -588,25 +609,25 @@ void TFpruzina::odchod(Karta& k, Odchod skupina) {
     case Odchod::B: DosadHod(k); break;
     case Odchod::C:
         DosadHod(k);
-        pole(k.n, "ph")->setText(q(PisCislo(tlacna ? data_.L1 - data_.L8 : data_.L8 - data_.L1, 1)));
+        napis(pole(k.n, "ph"), tlacna ? data_.L1 - data_.L8 : data_.L8 - data_.L1, 1);
         DosadHod(k);
         JeVseOK();
         break;
     case Odchod::D:
         DosadHod(k);
-        pole(k.n, "pl8")->setText(q(PisCislo(tlacna ? data_.L1 - data_.h : data_.L1 + data_.h, 1)));
+        napis(pole(k.n, "pl8"), tlacna ? data_.L1 - data_.h : data_.L1 + data_.h, 1);
         DosadHod(k);
         JeVseOK();
         break;
     case Odchod::E:
         DosadHod(k);
-        if (RGtypmat->ItemIndex() == 1) pole(k.n, "rm")->setText(q(PisCislo(UrciRm(PevnostDratu_, data_.d), 0)));
+        if (RGtypmat->ItemIndex() == 1) napis(pole(k.n, "rm"), UrciRm(k.PevnostDratu, data_.d), 0);
         DosadHod(k);
         JeVseOK();
         break;
     case Odchod::F:
         DosadHod(k);
-        NastavPevnost(PevnostDratu_, data_.Rm);
+        NastavPevnost(k.PevnostDratu, data_.Rm);
         break;
     case Odchod::Zadna: break;
     }
@@ -654,7 +675,7 @@ void TFpruzina::VypocetTlacna() {
     DataPruziny w = data_;
     const TypVypoctu typ = RGtypvyp->ItemIndex() == 0 ? TypVypoctu::Navrh : TypVypoctu::Kontrola;
     const auto plochy = static_cast<OpernePlochy>(std::max(k.RGoprpl->ItemIndex(), 0));
-    const VysledekVypoctu v = springs::VypocetTlacna(w, PevnostDratu_, typ, plochy);
+    const VysledekVypoctu v = springs::VypocetTlacna(w, k.PevnostDratu, typ, plochy);
     if (!v.ok) {
         Sluzby().Beep();
         Sluzby().Message(this, q(v.chyba));
@@ -676,8 +697,8 @@ void TFpruzina::VypocetTazna(Karta& k) {
     DataPruziny w = data_;
     const TypVypoctu typ = RGtypvyp->ItemIndex() == 0 ? TypVypoctu::Navrh : TypVypoctu::Kontrola;
     const int oko = k.RGtypoka->ItemIndex();
-    const VysledekVypoctu v = k.n == 2 ? springs::VypocetTazna1(w, PevnostDratu_, typ, oko)
-                                       : springs::VypocetTazna2(w, PevnostDratu_, typ, oko);
+    const VysledekVypoctu v = k.n == 2 ? springs::VypocetTazna1(w, k.PevnostDratu, typ, oko)
+                                       : springs::VypocetTazna2(w, k.PevnostDratu, typ, oko);
     if (!v.ok) {
         Sluzby().Beep();
         Sluzby().Message(this, q(v.chyba));
@@ -957,21 +978,21 @@ void TFpruzina::MatpruChange(Karta& k) {
     const int index = k.Matpru->currentIndex();
     if (RGtypmat->ItemIndex() == 1) {
         if (index >= 0) {
+            DosadHod(k); // the Rm looked up is that of this tab's wire
             CisloMaterialu_ = index + 1;
-            const VysledekCteni r = NactiPevnost(SouborDratu, CisloMaterialu_, PevnostDratu_, data_);
+            const VysledekCteni r = NactiPevnost(SouborDratu, CisloMaterialu_, k.PevnostDratu, data_);
             if (!r.ok) {
                 Sluzby().Error(this, q(r.chyba));
             } else {
-                for (int n = 1; n <= 3; ++n) {
-                    pole(n, "pom")->setText(q(PisCislo(data_.PomerTauDm, 2)));
-                    pole(n, "g")->setText(q(PisCislo(data_.G, 0)));
-                    pole(n, "ro")->setText(q(PisCislo(data_.ro, 0)));
-                    pole(n, "rm")->setText(q(PisCislo(data_.Rm, 0)));
-                }
+                // only this tab: the other tabs' lists still show their own material
+                napis(pole(k.n, "pom"), data_.PomerTauDm, 2);
+                napis(pole(k.n, "g"), data_.G, 0);
+                napis(pole(k.n, "ro"), data_.ro, 0);
+                napis(pole(k.n, "rm"), data_.Rm, 0);
                 DosadHod(k);
             }
         }
-    } else if (VyberSkupinu(index, PevnostDratu_)) {
+    } else if (VyberSkupinu(index, k.PevnostDratu)) {
         const SkupinaMaterialu& m = SkupinyMaterialu[static_cast<size_t>(index)];
         data_.Rm = m.Rm;
         pole(k.n, "rm")->setText(q(PisCislo(m.Rm, 0)));

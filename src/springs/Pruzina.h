@@ -42,11 +42,15 @@ private:
         RadioGroup* RGtypoka = nullptr;  // tabs 2 and 3
         QLabel* referenceKo = nullptr;   // Label78 / Label116
         int material = 0;                // remembered list index
+        // Rm by standard diameter for this tab's material: each tab keeps its
+        // own, so one tab's choice never changes another tab's spring
+        springs::TabulkaPevnosti PevnostDratu = springs::PrazdnaPevnost();
     };
 
     // Building.
     QWidget* budKartu(Karta& k);
     QWidget* budVstupy(Karta& k, QWidget* parent);
+    QWidget* budVolby(Karta& k, QWidget* parent);
     QWidget* budVysledky(Karta& k, QWidget* parent);
     QWidget* budHodnoceni(Karta& k, QWidget* parent);
     QWidget* budObrazky();
@@ -111,7 +115,6 @@ private:
     QHash<QLineEdit*, QList<QWidget*>> doprovod_;
 
     springs::DataPruziny data_;
-    springs::TabulkaPevnosti PevnostDratu_ = springs::PrazdnaPevnost();
     int CisloMaterialu_ = 1;
     bool vypocteno_ = false;
 };
