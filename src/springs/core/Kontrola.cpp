@@ -47,7 +47,7 @@ bool Zobrazitelne(double x) { return std::isfinite(x) && std::fabs(x) < MaxZobra
 bool MaSmysl(const DataPruziny& w, DruhPruziny druh) {
     const bool spolecne = w.d > 0 && w.D > 0 && w.D2 > 0 && w.Nc > 0 && w.c > 0 && w.L0 > 0 && w.L1 > 0 &&
                           w.L8 > 0 && w.F8 > 0 && w.F1 >= 0 && w.F0 >= 0 && w.G > 0 && w.ro > 0 && w.Rm > 0 &&
-                          w.PomerTauDm > 0 && w.PomerTau8 > 0;
+                          w.PomerTauDm > 0 && w.PomerTau8 > 0 && w.TauDm > 0 && w.Tau8odh > 0;
     if (!spolecne) return false;
     switch (druh) {
     case DruhPruziny::Tlacna: return w.Nz >= 0 && w.Zo >= 0 && w.Ldosed > 0;
