@@ -413,6 +413,23 @@ TEST_F(PruzinaTest, SpringThatCannotExistGetsNoVerdict) {
     }
 }
 
+// Above the standard series the diameter is not rounded and can flip between
+// two neighbouring binary values: the loop stops and says so, the last round
+// is shown.
+TEST_F(PruzinaTest, DesignLoopBoundWarnsAndShowsTheLastRound) {
+    E("E1pf8")->setText("110262");
+    E("E1pvd")->setText("87.4");
+    E("E1pvd1")->setText("182.5");
+    test::child<QRadioButton>(w.get(), "Lock1Epvd1")->click();
+    klik("Vypocet");
+    EXPECT_EQ(rec.messages,
+              QStringList{u("Průměr drátu se při návrhu neustálil ani po 100 krocích. Výsledky jsou z posledního kroku.")});
+    EXPECT_EQ(text("L1mdn"), "48.029");
+    EXPECT_NE(text("L1pz"), "");
+    EXPECT_NE(text("Label46"), "");
+    EXPECT_TRUE(tiskPovolen());
+}
+
 TEST_F(PruzinaTest, NumberTooLargeForItsFieldIsRefusedAndLeftAsTyped) {
     E("E1pf8")->setText("1e200");
     klik("Vypocet");
