@@ -585,17 +585,17 @@ bool TFpruzina::DosadHod(Karta& k) {
     return ok;
 }
 
-void TFpruzina::JeVseOK() {
-    Karta* k = aktivni();
-    if (!k) return;
-    const VysledekKontroly v = springs::JeVseOK(data_, k->druh);
+// The field's own tab decides the kind: a field left by clicking another
+// tab is already off the page on show when its exit runs.
+void TFpruzina::JeVseOK(Karta& k) {
+    const VysledekKontroly v = springs::JeVseOK(data_, k.druh);
     for (const std::string& zprava : v.varovani) {
         Sluzby().Beep();
         Sluzby().Message(this, q(zprava));
     }
     if (v.omezenyPrumer) {
-        pole(k->n, "pmd")->setText(q(PisCislo(*v.omezenyPrumer, 1)));
-        odchod(*k, Odchod::E);
+        pole(k.n, "pmd")->setText(q(PisCislo(*v.omezenyPrumer, 1)));
+        odchod(k, Odchod::E);
     }
 }
 
@@ -604,26 +604,26 @@ void TFpruzina::odchod(Karta& k, Odchod skupina) {
     switch (skupina) {
     case Odchod::A:
         DosadHod(k);
-        JeVseOK();
+        JeVseOK(k);
         break;
     case Odchod::B: DosadHod(k); break;
     case Odchod::C:
         DosadHod(k);
         napis(pole(k.n, "ph"), tlacna ? data_.L1 - data_.L8 : data_.L8 - data_.L1, 1);
         DosadHod(k);
-        JeVseOK();
+        JeVseOK(k);
         break;
     case Odchod::D:
         DosadHod(k);
         napis(pole(k.n, "pl8"), tlacna ? data_.L1 - data_.h : data_.L1 + data_.h, 1);
         DosadHod(k);
-        JeVseOK();
+        JeVseOK(k);
         break;
     case Odchod::E:
         DosadHod(k);
         if (RGtypmat->ItemIndex() == 1) napis(pole(k.n, "rm"), UrciRm(k.PevnostDratu, data_.d), 0);
         DosadHod(k);
-        JeVseOK();
+        JeVseOK(k);
         break;
     case Odchod::F:
         DosadHod(k);

@@ -84,7 +84,7 @@ private:
     // Reading the tab's inputs into the spring data; false when a field
     // holds a number too large for it (that field is not rewritten).
     bool DosadHod(Karta& k);
-    void JeVseOK();
+    void JeVseOK(Karta& k);
     void Nuluj();
     void zakazTisk();
 

@@ -295,6 +295,17 @@ INSTANTIATE_TEST_SUITE_P(
         Varovani{2, "E3pf0", "30", "Předpětí pružiny je větší nebo rovno síle v předpruženém stavu"},
         Varovani{0, "E1pvd", "100", nullptr}));
 
+// Clicking another tab shows that tab before the field left on the first one
+// runs its exit: the check is still that of the field's own spring.
+TEST_F(PruzinaTest, FieldLeftByClickingAnotherTabIsCheckedForItsOwnKind) {
+    karta(1);
+    odejdi("E1pf1");
+    EXPECT_TRUE(rec.messages.isEmpty()) << rec.messages.join(" | ").toStdString();
+    karta(0);
+    odejdi("E2pl1");
+    EXPECT_TRUE(rec.messages.isEmpty()) << rec.messages.join(" | ").toStdString();
+}
+
 TEST_F(PruzinaTest, WireDiameterOutsideTheRangeIsLimitedAndCheckedAgain) {
     radio("RGtypvyp", 1);
     napis("E1pmd", "0.1");
