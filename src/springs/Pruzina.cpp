@@ -409,7 +409,7 @@ QWidget* TFpruzina::budHodnoceni(Karta& k, QWidget* parent) {
             w->NastavVzor(u(vzorVerdiktu));
             w->NastavPopis(u(popis));
             vysledky_.insert(w->objectName(), w);
-            if (qstrlen(vzorVerdiktu) > 25) {
+            if (qstrlen(vzorVerdiktu) > 30) {
                 auto* own = new QHBoxLayout;
                 own->addStretch(1);
                 own->addWidget(w);
