@@ -10,6 +10,7 @@
 #include "sheetmetal/Ohybhlme.h"
 #include "sheetmetal/Scal.h"
 #include "sheetmetal/Uzadej.h"
+#include "springs/Pruzina.h"
 #include "tubes/Prumer.h"
 #include "weight/Hmotmenu.h"
 #include "weight/Kulatina.h"
@@ -49,6 +50,7 @@ void VytvorOkna() {
     Fmrvbase->PripojOkno<TFprumer>(Kalkulacka::Prumery);
     Fmrvbase->PripojOkno<TFlano>(Kalkulacka::Lana);
     Fmrvbase->PripojOkno<TFaprox>(Kalkulacka::Aprox);
+    Fmrvbase->PripojOkno<TFpruzina>(Kalkulacka::Pruziny);
 }
 
 } // namespace mervik

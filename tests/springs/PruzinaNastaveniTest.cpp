@@ -1,0 +1,137 @@
+// The springs window in the whole program: opened from the main window, its
+// inputs kept in the settings file from one run to the next.
+#include "Najdi.h"
+#include "Recorder.h"
+#include "common/core/TextFile.h"
+#include "shell/Mrvbase.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "springs/Pruzina.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace mervik;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PruzinaNastaveni : ::testing::Test {
+    test::Recorder rec;
+    fs::path dir;
+    QString puvodni;
+
+    void SetUp() override {
+        puvodni = QDir::currentPath();
+        dir = fs::temp_directory_path() / ("mervik_pruzina_ini_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        QDir::setCurrent(QString::fromStdString(dir.string()));
+    }
+    void TearDown() override {
+        konec();
+        QDir::setCurrent(puvodni);
+        fs::remove_all(dir);
+    }
+    void start() {
+        VytvorOkna();
+        PripojNastaveni(Fmrvbase);
+        Fmrvbase->show();
+    }
+    void zavri() {
+        Fmrvbase->close();
+        konec();
+    }
+    void konec() {
+        delete Fmrvbase;
+        Fmrvbase = nullptr;
+    }
+    // The window as the user opens it.
+    QDialog* otevri() {
+        QDialog* w = Fmrvbase->Okno(Kalkulacka::Pruziny);
+        if (w) w->show();
+        return w;
+    }
+    std::vector<std::string> radky() {
+        std::vector<std::string> lines;
+        EXPECT_TRUE(CtiRadky("Mervik.ini", lines).ok);
+        return lines;
+    }
+};
+
+TEST_F(PruzinaNastaveni, ButtonAndMenuItemOpenTheSpringWindow) {
+    start();
+    rec.log.clear();
+    Fmrvbase->Pruziny->click();
+    Fmrvbase->M1VypPruz1->trigger();
+    EXPECT_EQ(rec.log, (QStringList{"modal Fpruzina", "modal Fpruzina"}));
+}
+
+TEST_F(PruzinaNastaveni, InputsAndChoicesSurviveARestart) {
+    start();
+    QDialog* w = otevri();
+    ASSERT_NE(w, nullptr);
+    test::child<QLineEdit>(w, "E1pf8")->setText("700");
+    test::child<QLineEdit>(w, "E3pf0")->setText("abc");
+    test::child<QComboBox>(w, "Matpru2")->setCurrentIndex(4);
+    test::child<QRadioButton>(w, "RG2typoka_3")->click();
+    test::child<QLineEdit>(w, "E2ko")->setText("1.01");
+    test::child<QRadioButton>(w, "Lock3Epvd2")->click();
+    test::child<QRadioButton>(w, "RGoprpl_1")->click();
+    w->hide();
+    zavri();
+    const auto l = radky();
+    EXPECT_EQ(l.at(84), "700");      // line 85
+    EXPECT_EQ(l.at(122), "1.01");    // line 123
+    EXPECT_EQ(l.at(123), "3");       // line 124
+    EXPECT_EQ(l.at(124), "4");       // line 125
+    EXPECT_EQ(l.at(126), "abc");     // line 127
+    EXPECT_EQ(l.at(146), "2");       // line 147
+    EXPECT_EQ(l.at(103), "1");       // line 104
+
+    start();
+    w = otevri();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(test::child<QLineEdit>(w, "E1pf8")->text(), "700.000");
+    EXPECT_EQ(test::child<QLineEdit>(w, "E2ko")->text(), "1.01");
+    EXPECT_TRUE(test::child<QRadioButton>(w, "RG2typoka_3")->isChecked());
+    EXPECT_EQ(test::child<QComboBox>(w, "Matpru2")->currentIndex(), 4);
+    EXPECT_EQ(test::child<QLineEdit>(w, "E2g")->text(), "68500");
+    EXPECT_TRUE(test::child<QRadioButton>(w, "Lock3Epvd2")->isChecked());
+    EXPECT_FALSE(test::child<QLineEdit>(w, "E3pvd2")->isHidden());
+    EXPECT_TRUE(test::child<QLineEdit>(w, "E3pvd")->isHidden());
+    EXPECT_TRUE(test::child<QLineEdit>(w, "E1zo")->isHidden());
+    // text that is no number reads as 0 and shows so
+    EXPECT_EQ(test::child<QLineEdit>(w, "E3pf0")->text(), "0.000");
+}
+
+TEST_F(PruzinaNastaveni, ResetIniBringsBackTheDefaults) {
+    start();
+    QDialog* w = otevri();
+    ASSERT_NE(w, nullptr);
+    test::child<QLineEdit>(w, "E1pf8")->setText("700");
+    test::child<QRadioButton>(w, "RG2typoka_0")->click();
+    test::child<QComboBox>(w, "Matpru3")->setCurrentIndex(5);
+    test::child<QRadioButton>(w, "Lock1Eppv")->click();
+    w->hide();
+    Fmrvbase->M1NasIni1->trigger();
+    w = otevri();
+    EXPECT_EQ(test::child<QLineEdit>(w, "E1pf8")->text(), "600.000");
+    EXPECT_TRUE(test::child<QRadioButton>(w, "RG2typoka_1")->isChecked());
+    EXPECT_EQ(test::child<QLineEdit>(w, "E2ko")->text(), "1.07");
+    EXPECT_EQ(test::child<QComboBox>(w, "Matpru3")->currentIndex(), 2);
+    EXPECT_TRUE(test::child<QRadioButton>(w, "Lock1Epvd")->isChecked());
+    EXPECT_EQ(test::child<QLineEdit>(w, "E3rm")->text(), "1470.0");
+}
+
+} // namespace
