@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "chains/Retez.h"
 #include "common/Aprox.h"
 #include "ropes/Lano.h"
 #include "shell/Mrvbase.h"
@@ -51,6 +52,7 @@ void VytvorOkna() {
     hotove(Kalkulacka::Ohyb, Fobecoh);
     hotove(Kalkulacka::Prumery, Fprumer);
     hotove(Kalkulacka::Lana, Flano);
+    Fmrvbase->PripojOkno<TFretez>(Kalkulacka::Retezy);
     hotove(Kalkulacka::Aprox, Faprox);
 }
 

@@ -65,6 +65,8 @@ QStringList ProverExtremni(const ExtremniVstupy& v, const QStringList& hodnoty) 
                                 .arg(what).arg(w->width()).arg(w->height()).arg(size.width()).arg(size.height());
             for (const QString& b : VadneTexty(w)) failures << QStringLiteral("%1: %2").arg(what, b);
             for (const QLineEdit* e : w->findChildren<QLineEdit*>()) {
+                // what the user typed and the window left alone is theirs
+                if (e == field && e->text() == value) continue;
                 const QString why = VadnyText(e->text());
                 if (!why.isEmpty()) failures << QStringLiteral("%1: field %2 %3").arg(what, e->objectName(), why);
             }
