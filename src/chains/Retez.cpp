@@ -90,6 +90,13 @@ TFretez::TFretez(QWidget* parent)
         {TSTypzad, u("Typ zadání")},
     };
     for (const auto& [page, caption] : pages) Sadaretez->PridejStranku(page, caption);
+    // the input and result pages set the height; a table taller than that
+    // scrolls on its page
+    int height = 0;
+    for (QWidget* page : {TSZad, TSVys, TSk1, TSk4, TSTypzad}) height = std::max(height, page->sizeHint().height());
+    for (QWidget* page : {TSk2, TSk3, TSRetez, TSTlak})
+        if (page->sizeHint().height() > height)
+            for (QTableWidget* t : page->findChildren<QTableWidget*>()) PovolPosun(t);
     // the tabs wrap at the width the widest page gives the window
     int width = 0;
     for (const auto& [page, caption] : pages) width = std::max(width, page->sizeHint().width());
@@ -389,8 +396,7 @@ QWidget* TFretez::budK2() {
     auto* page = new QWidget;
     page->setObjectName("TSk2");
     auto* v = new QVBoxLayout(page);
-    v->addWidget(NovaTabulka(chains::TabulkaK2Podrobne(), "TabulkaK2", u(chains::ReferencniStranky()[1].titulek), page,
-                             true));
+    v->addWidget(NovaTabulka(chains::TabulkaK2Podrobne(), "TabulkaK2", u(chains::ReferencniStranky()[1].titulek), page));
     return page;
 }
 
@@ -400,10 +406,11 @@ QWidget* TFretez::budK4() {
     auto* v = new QVBoxLayout(page);
     const chains::Tabulka& k4 = chains::TabulkaK4();
     v->addWidget(nadpis(k4.nadpisy.at(0), page));
-    v->addWidget(NovaTabulka(k4, "TabulkaK4", u(k4.nadpisy.at(0)), page, true));
+    v->addWidget(NovaTabulka(k4, "TabulkaK4", u(k4.nadpisy.at(0)), page));
     Lv = popisek("Lv", "v = 00000000.000 m/s", page);
     Lv->NastavPopis(u(k4.nadpisy.at(0)));
     v->addWidget(Lv);
+    v->addStretch();
     return page;
 }
 
@@ -446,10 +453,11 @@ QWidget* TFretez::budRetez() {
     page->setObjectName("TSRetez");
     auto* v = new QVBoxLayout(page);
     v->addWidget(NovaTabulka(chains::TabulkaRetezu(), "TabulkaRetezu", u(chains::ReferencniStranky()[4].titulek),
-                             page, true));
+                             page));
     Ltyp = popisek("Ltyp", "Typ řetězu 000000000000", page);
     Ltyp->NastavPopis(u(chains::ReferencniStranky()[4].titulek));
     v->addWidget(Ltyp);
+    v->addStretch();
     return page;
 }
 
@@ -458,7 +466,7 @@ QWidget* TFretez::budTlak() {
     page->setObjectName("TSTlak");
     auto* v = new QVBoxLayout(page);
     const chains::Tabulka& t = chains::TabulkaTlaku();
-    v->addWidget(NovaTabulka(t, "TabulkaTlaku", u(chains::ReferencniStranky()[5].titulek), page, true));
+    v->addWidget(NovaTabulka(t, "TabulkaTlaku", u(chains::ReferencniStranky()[5].titulek), page));
     v->addWidget(new QLabel(u(t.poznamka), page));
     auto* h = new QHBoxLayout;
     Lvt = popisek("Lvt", "v = 00000000.000 m/s", page);
@@ -470,6 +478,7 @@ QWidget* TFretez::budTlak() {
     h->addWidget(Lzt);
     h->addStretch();
     v->addLayout(h);
+    v->addStretch();
     return page;
 }
 

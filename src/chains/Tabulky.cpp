@@ -25,7 +25,7 @@ bool zleva(const chains::Bunka& b, const chains::Tabulka& t) {
 } // namespace
 
 QTableWidget* NovaTabulka(const chains::Tabulka& t, const QString& objectName, const QString& accessibleName,
-                          QWidget* parent, bool posuvna) {
+                          QWidget* parent) {
     // a thin empty row stands for each small gap between groups of rows
     std::vector<int> radekTabulky(static_cast<size_t>(t.radku));
     int mezer = 0;
@@ -45,19 +45,20 @@ QTableWidget* NovaTabulka(const chains::Tabulka& t, const QString& objectName, c
     w->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     w->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    // the keyboard moves from cell to cell; nothing is marked as chosen
+    w->setSelectionMode(QAbstractItemView::NoSelection);
     w->setTabKeyNavigation(false);
     w->setWordWrap(false);
     w->setTextElideMode(Qt::ElideNone);
     w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    w->setVerticalScrollBarPolicy(posuvna ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QFont normalni = w->font();
     QFont tucne = normalni;
     tucne.setBold(true);
     const QFontMetrics fmN(normalni), fmB(tucne);
     const int okrajH = 2 * fmN.horizontalAdvance(QLatin1Char('0'));
-    const int okrajV = fmN.height() / 2;
+    const int okrajV = fmN.height() / 4;
 
     std::vector<int> sirky(static_cast<size_t>(t.sloupcu), 0);
     std::vector<int> vysky(static_cast<size_t>(radku), 0);
@@ -136,17 +137,23 @@ QTableWidget* NovaTabulka(const chains::Tabulka& t, const QString& objectName, c
         w->setRowHeight(r, vysky[static_cast<size_t>(r)]);
         vyska += vysky[static_cast<size_t>(r)];
     }
+    // no cell stands out until the keyboard comes to the table
+    w->setCurrentCell(-1, -1);
     const int ram = 2 * w->frameWidth();
-    if (posuvna) {
-        w->setFixedWidth(sirka + ram + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w));
-        // as tall as the page lets it, never taller than its rows
-        w->setMinimumHeight(std::min(vyska + ram, 8 * fmN.height()));
-        w->setMaximumHeight(vyska + ram);
-        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    } else {
-        w->setFixedSize(sirka + ram, vyska + ram);
-    }
+    w->setFixedSize(sirka + ram, vyska + ram);
     return w;
+}
+
+void PovolPosun(QTableWidget* t) {
+    const QSize cela = t->minimumSize(); // fixed to its cells until now
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    t->setMinimumSize(0, 0);
+    t->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    t->setFixedWidth(cela.width() + t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t));
+    // as tall as the page lets it, never taller than its rows
+    t->setMinimumHeight(std::min(cela.height(), 8 * t->fontMetrics().height()));
+    t->setMaximumHeight(cela.height());
+    t->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
 } // namespace mervik

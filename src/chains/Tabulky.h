@@ -12,9 +12,12 @@ class QWidget;
 
 namespace mervik {
 
-// A table sized to show every cell whole. A scrollable one keeps its width
-// and takes the height it is given, scrolling downwards.
+// A table sized to show every cell whole.
 QTableWidget* NovaTabulka(const chains::Tabulka& t, const QString& objectName, const QString& accessibleName,
-                          QWidget* parent, bool posuvna = false);
+                          QWidget* parent);
+
+// For a table taller than its page: it keeps its width, takes the height
+// the page gives it and scrolls downwards.
+void PovolPosun(QTableWidget* t);
 
 } // namespace mervik
