@@ -4,6 +4,7 @@
 #include "Tabulky.h"
 #include "chains/core/Report.h"
 #include "chains/core/Tables.h"
+#include "common/Aprox.h"
 #include "common/IniBinding.h"
 #include "common/Okna.h"
 #include "common/Report.h"
@@ -631,7 +632,8 @@ void TFretez::OkClick() {
 
 void TFretez::AproximaceClick() {
     Okna* okna = Vlastnik(this);
-    if (QDialog* a = okna ? okna->Dej(QStringLiteral("TFaprox")) : nullptr) Sluzby().ShowModal(a);
+    // by its class: the registry knows it under its full name, mervik::TFaprox
+    if (TFaprox* a = okna ? okna->Dej<TFaprox>() : nullptr) Sluzby().ShowModal(a);
 }
 
 ReportLines TFretez::Tiskni() const {
