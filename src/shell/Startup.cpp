@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "chains/Retez.h"
 #include "common/Aprox.h"
 #include "ropes/Lano.h"
 #include "shell/Mrvbase.h"
@@ -51,6 +52,7 @@ void VytvorOkna() {
     Fmrvbase->PripojOkno<TFlano>(Kalkulacka::Lana);
     Fmrvbase->PripojOkno<TFaprox>(Kalkulacka::Aprox);
     Fmrvbase->PripojOkno<TFpruzina>(Kalkulacka::Pruziny);
+    Fmrvbase->PripojOkno<TFretez>(Kalkulacka::Retezy);
 }
 
 } // namespace mervik

@@ -248,6 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
         BezVysledku{"FactorsUnderflow", [](VstupRetezu& v) { v.k1 = 1e-200; v.k3 = 1e-200; }, "Činitele k1 až k6"},
         BezVysledku{"TeethOutOfRange", [](VstupRetezu& v) { v.n1 = 1e12; }, "mimo možný rozsah"},
         BezVysledku{"Overflow", [](VstupRetezu& v) { v.a = 1e300; v.t = 1e-300; }, "mimo rozsah čísel"},
+        // finite, but the safety would be written out in 40 digits
+        BezVysledku{"SafetyTooLargeToShow",
+                    [](VstupRetezu& v) { v.typ = 2; v.P = 0; v.q = 0.001; v.t = 0.001; v.n1 = 0.001; v.Ftp = 1e11; },
+                    "mimo rozsah čísel", true},
         BezVysledku{"UnknownType", [](VstupRetezu& v) { v.typ = 8; }, "typ zadání"}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
@@ -328,4 +332,22 @@ TEST(Vypocet, AbsurdInputsNeverGiveAHalfResult) {
         }
     }
     EXPECT_GT(sVysledkem, 1000); // the sweep reaches the computation, not only the guards
+}
+
+TEST(VRozsahu, EveryNumberOfTheRecordCounts) {
+    EXPECT_TRUE(VRozsahu(Vychozi()));
+    const std::function<void(VstupRetezu&)> zmeny[] = {
+        [](VstupRetezu& v) { v.n1 = 1e12; },  [](VstupRetezu& v) { v.i = -1e200; },
+        [](VstupRetezu& v) { v.Ftp = 1e13; }, [](VstupRetezu& v) { v.k7 = 1e300; },
+        [](VstupRetezu& v) { v.ps = NAN; },
+    };
+    for (const auto& zmen : zmeny) {
+        VstupRetezu v = Vychozi();
+        zmen(v);
+        EXPECT_FALSE(VRozsahu(v));
+    }
+    VstupRetezu v = Vychozi();
+    v.a = 999999999999.0;
+    v.z2 = 2147483647;
+    EXPECT_TRUE(VRozsahu(v));
 }

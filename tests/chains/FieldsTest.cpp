@@ -31,6 +31,21 @@ TEST(DosadHodnoty, RewritesEveryFieldButTheDesignation) {
     EXPECT_EQ(v.oznaceni, " 12 B ");
 }
 
+// Written out, these would be hundreds of digits: the field keeps what was
+// typed and the record the value read, which the window refuses.
+TEST(DosadHodnoty, NumberOutOfRangeKeepsItsText) {
+    PoleRetezu p = VychoziPole();
+    p.Ap = "1e200";
+    p.K3 = "-1e12";
+    p.Om = "999999999999";
+    VstupRetezu v = DosadHodnoty(p);
+    EXPECT_EQ(p.Ap, "1e200");
+    EXPECT_EQ(p.K3, "-1e12");
+    EXPECT_EQ(p.Om, "999999999999.000");
+    EXPECT_EQ(v.a, 1e200);
+    EXPECT_FALSE(VRozsahu(v));
+}
+
 TEST(NulovyText, WhichRewrittenTextsBecomeOne) {
     EXPECT_TRUE(NulovyText("0.000", false));
     EXPECT_FALSE(NulovyText("0.001", false));

@@ -11,6 +11,17 @@ namespace mervik::chains {
 
 const char* const ZpravaMimoRozsah = "Poměr (X-z1)/(z2-z1) je mimo rozsah daný normou";
 const char* const ZpravaChybaZadani = "Chyba v zadaných hodnotách. Zkontroluj zadání !";
+const char* const ZpravaMimoRozsahVypoctu = "Zadané hodnoty jsou mimo rozsah výpočtu. Zkontroluj zadání !";
+
+bool VejdeSe(double x) { return std::isfinite(x) && std::fabs(x) < NejvetsiHodnota; }
+bool VysledekVejdeSe(double x) { return std::isfinite(x) && std::fabs(x) < NejvetsiVysledek; }
+
+bool VRozsahu(const VstupRetezu& v) {
+    for (double x : {v.n1, v.n2, static_cast<double>(v.z1), static_cast<double>(v.z2), v.i, v.a, v.P, v.q, v.t, v.S,
+                     v.Ftp, v.ps, v.k1, v.k2, v.k3, v.k4, v.k5, v.k6, v.k7})
+        if (!VejdeSe(x)) return false;
+    return true;
+}
 
 namespace {
 
@@ -224,6 +235,9 @@ VypocetRetezu Vypocet(const VstupRetezu& vstup) {
 
     if (!Konecne({r.Pj, r.Pc, r.F, r.Ks, r.Kd, r.X, r.Xr, r.pd, r.p, r.ro, r.k8, B, podOdmocninou, r.A}))
         return bezVysledku(ChybaPreteceni);
+    // what the labels show has to fit them as a number, not as dozens of digits
+    for (double x : {pr.n1, pr.n2, pr.Dt1, pr.Dt2, pr.i, pr.v, r.a, r.Pj, r.Pc, r.Ks, r.Kd, r.X, r.Xr, r.p, r.pd, r.A})
+        if (!VysledekVejdeSe(x)) return bezVysledku(ChybaPreteceni);
 
     r.Ksvysledek = Hodnoceni(r.Ks >= 7, KsVyhovuje, KsNevyhovuje);
     r.Kdvysledek = Hodnoceni(r.Kd >= 5, KdVyhovuje, KdNevyhovuje);
@@ -253,6 +267,10 @@ VysledekPopisku UrciPopisky(const VstupRetezu& vstup) {
         return vysledek;
     }
     const Prevod& p = *prevod.prevod;
+    if (!VysledekVejdeSe(p.i) || !VysledekVejdeSe(p.v) || !VysledekVejdeSe(roztece)) {
+        vysledek.chyba = ChybaPreteceni;
+        return vysledek;
+    }
     PopiskyStranek s;
     s.Li123 = s.Li567 = "i = " + PisCislo(p.i, 3);
     s.Lat = "a = " + PisCislo(roztece, 0) + " t";

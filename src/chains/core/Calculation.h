@@ -74,6 +74,20 @@ struct VypocetRetezu {
 
 extern const char* const ZpravaMimoRozsah;
 extern const char* const ZpravaChybaZadani;
+extern const char* const ZpravaMimoRozsahVypoctu;
+
+// The largest magnitude a field or a result shows. Beyond the 11 to 12
+// significant digits the calculation carries, a number is out of range
+// rather than a row of dozens of digits.
+inline constexpr double NejvetsiHodnota = 1e12;
+bool VejdeSe(double x);
+// Results may grow further (a sprocket of one tooth has a pitch diameter of
+// some 1e15 pitches), but not past the digits a double still holds exactly.
+inline constexpr double NejvetsiVysledek = 1e16;
+bool VysledekVejdeSe(double x);
+
+// True when every number of the record is one the fields can show.
+bool VRozsahu(const VstupRetezu& vstup);
 
 // Completes n1, n2, z1, z2 and i by the input type, then Dt1, Dt2 and v.
 VysledekPrevodu UrciPrevod(const VstupRetezu& vstup);

@@ -67,9 +67,11 @@ int CtiZuby(std::string_view text) {
 
 namespace {
 
+// A number out of range keeps the text as typed: written out it would be
+// hundreds of digits. The calculation refuses it (VRozsahu).
 double Realne(std::string& text) {
     double v = CtiCislo(text);
-    text = PisCislo(v, 3);
+    if (VejdeSe(v)) text = PisCislo(v, 3);
     return v;
 }
 

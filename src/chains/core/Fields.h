@@ -35,7 +35,8 @@ int CtiZuby(std::string_view text);
 
 // Reads every field except Ozret into the record and rewrites it: reals with
 // three decimals, tooth counts as whole numbers. The record holds the values
-// as read; reading the rewritten fields again gives the values as shown.
+// as read; reading the rewritten fields again gives the values as shown. A
+// real out of range (VejdeSe) is left as typed.
 VstupRetezu DosadHodnoty(PoleRetezu& pole);
 
 // The zero test on a rewritten text: true when it has to become "1".

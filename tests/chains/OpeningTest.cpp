@@ -1,0 +1,118 @@
+#include "Najdi.h"
+#include "Recorder.h"
+#include "common/Widgets.h"
+#include "shell/Mrvbase.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+using namespace mervik;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program started in a directory of its own, so its settings file is
+// the test's.
+struct RetezOtevreni : ::testing::Test {
+    test::Recorder rec;
+    fs::path dir;
+    QString puvodni;
+
+    void SetUp() override {
+        puvodni = QDir::currentPath();
+        dir = fs::temp_directory_path() / ("mervik_retez_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        QDir::setCurrent(QString::fromStdString(dir.string()));
+    }
+    void TearDown() override {
+        konec();
+        QDir::setCurrent(puvodni);
+        fs::remove_all(dir);
+    }
+    void start() {
+        VytvorOkna();
+        PripojNastaveni(Fmrvbase);
+        Fmrvbase->show();
+    }
+    void zavri() {
+        Fmrvbase->close();
+        konec();
+    }
+    void konec() {
+        delete Fmrvbase;
+        Fmrvbase = nullptr;
+    }
+    // Opens "Řetězy" from the main window and runs what the user does in it.
+    void otevri(const std::function<void(QDialog*)>& uvnitr) {
+        rec.onModal = [&](QDialog* d) {
+            if (d->objectName() != "Fretez") return 0;
+            d->show(); // as the modal showing does: the window's activation
+            uvnitr(d);
+            d->hide();
+            return 0;
+        };
+        Fmrvbase->Bretez->click();
+        rec.onModal = nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(RetezOtevreni, ButtonAndMenuItemOpenTheChainWindow) {
+    start();
+    EXPECT_TRUE(Fmrvbase->Bretez->isEnabled());
+    EXPECT_TRUE(Fmrvbase->M1VypRet1->isEnabled());
+    Fmrvbase->Bretez->click();
+    Fmrvbase->M1VypRet1->trigger();
+    EXPECT_EQ(rec.log, (QStringList{"modal Fretez", "modal Fretez"}));
+}
+
+TEST_F(RetezOtevreni, AproximaceOpensTheInterpolationToolOverTheChainWindow) {
+    start();
+    otevri([](QDialog* d) { test::child<QPushButton>(d, "Aproximace")->click(); });
+    EXPECT_EQ(rec.log, (QStringList{"modal Fretez", "modal Faprox"}));
+}
+
+TEST_F(RetezOtevreni, InputsSurviveARestartAndResetIniBringsTheDefaultsBack) {
+    start();
+    otevri([](QDialog* d) {
+        test::child<RadioGroup>(d, "Rtz")->Button(4)->click();
+        test::child<QLineEdit>(d, "Ap")->setText("1234");
+        test::child<QLineEdit>(d, "Ozret")->setText("08 B");
+        test::child<QLineEdit>(d, "K7")->setText("0.9");
+    });
+    zavri();
+
+    start();
+    otevri([](QDialog* d) {
+        EXPECT_EQ(test::child<RadioGroup>(d, "Rtz")->ItemIndex(), 4);
+        // the opening refreshes the pages, and so writes each number out
+        EXPECT_EQ(test::child<QLineEdit>(d, "Ap")->text(), "1234.000");
+        EXPECT_EQ(test::child<QLineEdit>(d, "Ozret")->text(), "08 B");
+        EXPECT_EQ(test::child<QLineEdit>(d, "K7")->text(), "0.900");
+        EXPECT_TRUE(test::child<QLineEdit>(d, "Ov")->isHidden());
+    });
+    Fmrvbase->M1NasIni1->trigger();
+    otevri([](QDialog* d) {
+        EXPECT_EQ(test::child<RadioGroup>(d, "Rtz")->ItemIndex(), 0);
+        EXPECT_EQ(test::child<QLineEdit>(d, "Ap")->text(), "1000.000");
+        EXPECT_EQ(test::child<QLineEdit>(d, "Ozret")->text(), "12 B");
+        EXPECT_EQ(test::child<QLineEdit>(d, "K7")->text(), "1.101");
+        EXPECT_FALSE(test::child<QLineEdit>(d, "Ov")->isHidden());
+    });
+}
