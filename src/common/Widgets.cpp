@@ -121,8 +121,6 @@ QString BezMnemoniky(const QString& caption) {
     return t;
 }
 
-bool VejdeSe(double value) { return std::isfinite(value) && std::fabs(value) < kNejvetsiHodnota; }
-
 std::optional<double> PrepisPole(QLineEdit* field, int decimals) {
     const double v = CtiCislo(field->text().toStdString());
     if (!VejdeSe(v)) return std::nullopt;

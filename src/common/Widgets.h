@@ -1,6 +1,8 @@
 // Small pieces every window is built from.
 #pragma once
 
+#include "common/core/Numbers.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,11 +59,6 @@ inline const QColor kZluta(255, 255, 0);
 QString BezMnemoniky(const QString& caption);
 QLineEdit* NoveEdit(const QString& objectName, QLabel* caption, QWidget* parent = nullptr);
 
-// The largest magnitude a field or result shows: beyond the 11 to 12
-// significant digits the calculations carry, a number is out of range
-// rather than a row of hundreds of digits.
-inline constexpr double kNejvetsiHodnota = 1e12;
-bool VejdeSe(double value);
 // Reads the typed number and writes it back in the field's format. Nothing
 // when it is out of range; the field then keeps what was typed.
 std::optional<double> PrepisPole(QLineEdit* field, int decimals);

@@ -13,7 +13,6 @@ const char* const ZpravaMimoRozsah = "Poměr (X-z1)/(z2-z1) je mimo rozsah daný
 const char* const ZpravaChybaZadani = "Chyba v zadaných hodnotách. Zkontroluj zadání !";
 const char* const ZpravaMimoRozsahVypoctu = "Zadané hodnoty jsou mimo rozsah výpočtu. Zkontroluj zadání !";
 
-bool VejdeSe(double x) { return std::isfinite(x) && std::fabs(x) < NejvetsiHodnota; }
 bool VysledekVejdeSe(double x) { return std::isfinite(x) && std::fabs(x) < NejvetsiVysledek; }
 
 bool VRozsahu(const VstupRetezu& v) {

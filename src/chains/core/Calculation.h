@@ -1,6 +1,8 @@
 // The chain-drive calculation: input record in, result record and messages out.
 #pragma once
 
+#include "common/core/Numbers.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,12 +78,7 @@ extern const char* const ZpravaMimoRozsah;
 extern const char* const ZpravaChybaZadani;
 extern const char* const ZpravaMimoRozsahVypoctu;
 
-// The largest magnitude a field or a result shows. Beyond the 11 to 12
-// significant digits the calculation carries, a number is out of range
-// rather than a row of dozens of digits.
-inline constexpr double NejvetsiHodnota = 1e12;
-bool VejdeSe(double x);
-// Results may grow further (a sprocket of one tooth has a pitch diameter of
+// A field shows what VejdeSe (common/core/Numbers.h) lets through. Results may grow further (a sprocket of one tooth has a pitch diameter of
 // some 1e15 pitches), but not past the digits a double still holds exactly.
 inline constexpr double NejvetsiVysledek = 1e16;
 bool VysledekVejdeSe(double x);

@@ -176,4 +176,6 @@ double Round(double x) { return std::nearbyint(x); }
 
 double Trunc(double x) { return std::trunc(x); }
 
+bool VejdeSe(double value) { return std::isfinite(value) && std::fabs(value) < kNejvetsiHodnota; }
+
 } // namespace mervik

@@ -27,6 +27,12 @@ long long CtiCele(std::string_view text);
 // Infinity and NaN have no place on screen: they write as "0".
 std::string PisCislo(double value, int decimals, int width = 0);
 
+// The largest magnitude a field or a result shows: beyond the 11 to 12
+// significant digits the calculations carry, a number is out of range
+// rather than a row of dozens of digits.
+inline constexpr double kNejvetsiHodnota = 1e12;
+bool VejdeSe(double value);
+
 // Round to the nearest whole number, halves to the even neighbour.
 double Round(double x);
 // Whole part, towards zero.
