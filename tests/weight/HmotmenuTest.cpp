@@ -11,7 +11,12 @@
 #include "weight/Profil.h"
 #include "weight/Trubka.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -340,6 +345,8 @@ TEST_F(HmotmenuTest, MissingProfileFileIsReportedAndNothingCanBeChosen) {
 
 TEST_F(HmotmenuTest, LargeMassIsShownInFull) {
     okVsude();
+    QCoreApplication::processEvents();
+    const QSize size = w->size();
     w->HustotaMaterialu = 1000;
     w->Hustota = 1e-6;
     pole<TFplech>("Sirka")->setText("123456789");
@@ -348,6 +355,35 @@ TEST_F(HmotmenuTest, LargeMassIsShownInFull) {
     tl("Plechpas")->click();
     EXPECT_EQ(hodnota("Hmot")->text(), "123456.789");
     EXPECT_EQ(hodnota("Label14")->text(), "123456789.0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), size);
+    EXPECT_FALSE(hodnota("Hmot")->Zkraceno());
+    EXPECT_FALSE(hodnota("Label14")->Zkraceno());
+}
+
+TEST_F(HmotmenuTest, LargestSectionAreaAndLongNamesKeepTheWindowsSize) {
+    const std::string dlouhe(200, 'X');
+    soubor("Profily.txt", {"CSN 42 5550", "I 999", "99999999", dlouhe, "1060", "*****"});
+    soubor("Material.txt", {dlouhe, "7860"});
+    okVsude();
+    QCoreApplication::processEvents();
+    const QSize size = w->size();
+    pole<TFProfil>("Delka")->setText("6000");
+    okno<TFProfil>()->Pozice = 0;
+    tl("Ti")->click();
+    // 6000 mm * 99999999 mm2 * 7.86e-6 kg/mm3
+    EXPECT_EQ(hodnota("Hmot")->text(), "4715999.953");
+    EXPECT_FALSE(hodnota("Hmot")->Zkraceno());
+    tl("Materi")->click();
+    okno<TFProfil>()->Pozice = 1;
+    tl("Ti")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), size);
+    for (const char* name : {"Label13", "Label20"}) {
+        EXPECT_EQ(hodnota(name)->text(), QString::fromStdString(dlouhe)) << name;
+        EXPECT_TRUE(hodnota(name)->Zkraceno()) << name; // on screen cut short, whole in the tooltip
+        EXPECT_EQ(hodnota(name)->toolTip(), QString::fromStdString(dlouhe)) << name;
+    }
 }
 
 TEST_F(HmotmenuTest, OutOfRangeFieldIsRefusedInTheDialogWhichStaysOpen) {
@@ -477,4 +513,135 @@ TEST_F(HmotmenuTest, EscapeInADialogIsCancel) {
     okno<TFplech>()->reject();
     EXPECT_EQ(okno<TFplech>()->Vysledek, " ");
     EXPECT_EQ(rec.beeps, 1);
+}
+
+namespace {
+
+// The pieces computed from typed sizes: the button, its dialog and fields.
+struct Kus {
+    const char* tlacitko;
+    const char* dialog;
+    QStringList pole;
+    QStringList vychozi;
+};
+
+const Kus kKusy[] = {
+    {"Plechpas", "Fplech", {"Sirka", "Vyska", "Tloustka"}, {"10", "10", "10"}},
+    {"Kulatin", "Fkulatina", {"Prumer", "Delka"}, {"10", "100"}},
+    {"Trubk", "Ftrubka", {"Prumer", "Stena", "Delka"}, {"10", "1", "100"}},
+    {"Ti", "FProfil", {"Delka"}, {"100"}},
+};
+
+} // namespace
+
+TEST_F(HmotmenuTest, AbsurdInputsKeepTheWindowAndItsDialogsWholeAndReadable) {
+    profily7();
+    QCoreApplication::processEvents();
+    const QSize size = w->size();
+    QStringList failures;
+    const std::map<QString, QDialog*> dialogy{{"Fplech", okno<TFplech>()}, {"Fkulatina", okno<TFkulatina>()},
+                                              {"Ftrubka", okno<TFtrubka>()}, {"FProfil", okno<TFProfil>()}};
+    for (const Kus& k : kKusy) {
+        QDialog* d = dialogy.at(k.dialog);
+        v_dialogu[k.dialog] = [](QDialog* dlg) {
+            dlg->setResult(0);
+            ok(dlg);
+            if (dlg->result() != QDialog::Accepted) cancel(dlg);
+        };
+        failures << test::ProverExtremni(
+            {d, k.pole,
+             [&, d] {
+                 tl(k.tlacitko)->click();
+                 QCoreApplication::processEvents();
+                 const QString what = QStringLiteral("%1 (main window)").arg(k.dialog);
+                 if (w->size() != size) failures << what + ": size changed";
+                 for (const QString& b : test::VadneTexty(w)) failures << what + ": " + b;
+                 d->show(); // as it was shown for the check
+             },
+             [&, d] {
+                 for (int i = 0; i < k.pole.size(); ++i)
+                     child<QLineEdit>(d, k.pole[i])->setText(k.vychozi[i]);
+             }});
+        d->hide();
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+}
+
+namespace {
+
+// The Alt letters of the buttons and field captions of one window (not of
+// the dialogs it owns), lower case.
+QStringList mnemoniky(const QWidget* okno, QStringList& bez) {
+    QStringList letters;
+    auto letter = [&](const QWidget* c, const QString& text) {
+        const qsizetype i = text.indexOf(QLatin1Char('&'));
+        if (i < 0 || i + 1 >= text.size())
+            bez << c->objectName();
+        else
+            letters << text.mid(i + 1, 1).toLower();
+    };
+    for (const QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+        if (b->window() == okno) letter(b, b->text());
+    for (const QLabel* l : okno->findChildren<QLabel*>())
+        if (l->window() == okno && qobject_cast<QLineEdit*>(l->buddy())) letter(l, l->text());
+    return letters;
+}
+
+} // namespace
+
+TEST_F(HmotmenuTest, EveryButtonAndFieldHasAnAltLetterOfItsOwnInItsWindow) {
+    const QList<QWidget*> okna_{w, okno<TFplech>(), okno<TFkulatina>(), okno<TFtrubka>(), okno<TFProfil>(),
+                                okno<TFmateria>()};
+    for (QWidget* o : okna_) {
+        QStringList bez;
+        QStringList letters = mnemoniky(o, bez);
+        EXPECT_TRUE(bez.isEmpty()) << o->objectName().toStdString() << ": " << bez.join(", ").toStdString();
+        const qsizetype n = letters.size();
+        letters.removeDuplicates();
+        EXPECT_EQ(letters.size(), n) << o->objectName().toStdString();
+    }
+    QStringList bez;
+    EXPECT_EQ(mnemoniky(w, bez).size(), 22);
+}
+
+TEST_F(HmotmenuTest, ScreenReaderHearsEveryValueAndTheNameOfEveryInput) {
+    okVsude();
+    tl("Trubk")->click();
+    tl("Bplus")->click();
+    auto* hmot = QAccessible::queryAccessibleInterface(hodnota("Hmot"));
+    ASSERT_NE(hmot, nullptr);
+    EXPECT_EQ(hmot->text(QAccessible::Name), " 0.022");
+    EXPECT_EQ(hmot->text(QAccessible::Description), s("Vypočítaná hmotnost [kg] :"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(hodnota("Label19"))->text(QAccessible::Name), "   1.0");
+    for (const HodnotaPopisek* v : w->findChildren<HodnotaPopisek*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<HodnotaPopisek*>(v));
+        EXPECT_EQ(a->text(QAccessible::Name), v->text()) << v->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << v->objectName().toStdString();
+    }
+    for (QWidget* o : QList<QWidget*>{okno<TFplech>(), okno<TFkulatina>(), okno<TFtrubka>(), okno<TFProfil>(),
+                                      okno<TFmateria>()}) {
+        for (QWidget* input : o->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(input) && !qobject_cast<QListWidget*>(input)) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(input);
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+                << o->objectName().toStdString() << " " << input->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(pole<TFtrubka>("Delka"))->text(QAccessible::Name),
+              s("Délka [mm] :"));
+}
+
+TEST_F(HmotmenuTest, DialogsAreWideEnoughForTheirCaptionsAndTheFrameButtons) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    for (QDialog* d : QList<QDialog*>{okno<TFplech>(), okno<TFkulatina>(), okno<TFtrubka>(), okno<TFProfil>(),
+                                      okno<TFmateria>()}) {
+        d->show();
+        QCoreApplication::processEvents();
+        // the icon and three buttons, each about a line high
+        EXPECT_GE(d->width(), fm.horizontalAdvance(d->windowTitle()) + 4 * fm.height())
+            << d->objectName().toStdString();
+        d->hide();
+    }
 }
