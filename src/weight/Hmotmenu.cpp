@@ -239,7 +239,7 @@ void TFhmotmenu::Otevri(VstupniOkno* dialog) {
 }
 
 bool TFhmotmenu::Prijmi(double hmotnost) {
-    if (weight::JeVysledek(hmotnost) && VejdeSe(hmotnost)) return true;
+    if (VejdeSe(hmotnost)) return true;
     Sluzby().Beep();
     Sluzby().Message(this, QString::fromUtf8(weight::kChybaZadani));
     return false;

@@ -19,8 +19,8 @@ namespace mervik {
 namespace {
 
 // The width the window manager needs to show the whole caption: the text
-// in a bold title font, and room for the icon and three frame buttons at
-// either end, each about a line high.
+// in a bold title font beside the icon and three frame buttons, each about
+// a line high, with room to spare for the gaps and the frame.
 int SirkaTitulku(const QString& caption) {
     QFont f = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     f.setBold(true);
@@ -72,8 +72,8 @@ QLineEdit* VstupniOkno::PridejEdit(const QString& objectName, const QString& cap
 bool VstupniOkno::CtiPole(std::initializer_list<std::pair<QLineEdit*, double*>> pole) {
     std::vector<double> hodnoty;
     bool ok = true;
-    for (const auto& [edit, value] : pole) {
-        const auto v = PrepisPole(edit, 1);
+    for (const auto& p : pole) {
+        const auto v = PrepisPole(p.first, 1);
         ok = ok && v.has_value();
         hodnoty.push_back(v.value_or(0));
     }
