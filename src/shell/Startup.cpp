@@ -25,12 +25,6 @@ namespace mervik {
 void VytvorOkna() {
     Fmrvbase = new TFmrvbase;
     // calculators and their dialogs, in the order of creation
-    Fhmotmenu = new TFhmotmenu(Fmrvbase);
-    Fmateria = new TFmateria(Fhmotmenu);
-    Fplech = new TFplech(Fhmotmenu);
-    Fkulatina = new TFkulatina(Fhmotmenu);
-    Ftrubka = new TFtrubka(Fhmotmenu);
-    FProfil = new TFProfil(Fhmotmenu);
     Flzadej = new TFlzadej(Fmrvbase);
     Fohybhlme = new TFohybhlme(Fmrvbase);
     Fuzadej = new TFuzadej(Fmrvbase);
@@ -45,7 +39,12 @@ void VytvorOkna() {
                              [w](QWidget*) { return w; });
         Fmrvbase->Okno(which);
     };
-    hotove(Kalkulacka::Hmotnost, Fhmotmenu);
+    Fmrvbase->PripojOkno<TFhmotmenu>(Kalkulacka::Hmotnost);
+    Fmrvbase->Registr()->Pripoj<TFmateria>();
+    Fmrvbase->Registr()->Pripoj<TFplech>();
+    Fmrvbase->Registr()->Pripoj<TFkulatina>();
+    Fmrvbase->Registr()->Pripoj<TFtrubka>();
+    Fmrvbase->Registr()->Pripoj<TFProfil>();
     hotove(Kalkulacka::Rozvin, Fohybhlme);
     hotove(Kalkulacka::Ohyb, Fobecoh);
     Fmrvbase->PripojOkno<TFprumer>(Kalkulacka::Prumery);

@@ -17,41 +17,6 @@ class TFhmotmenu : public CalcWindow {
 public:
     explicit TFhmotmenu(QWidget* parent = nullptr);
 
-    QPushButton* Jeklaa;
-    QPushButton* Jeklab;
-    QPushButton* Laa;
-    QPushButton* Lab;
-    QPushButton* Upr;
-    QPushButton* Zpr;
-    QPushButton* Cpr;
-    QPushButton* Tlaa;
-    QPushButton* Tlab;
-    QPushButton* Ti;
-    QPushButton* Tu;
-    QPushButton* Tue;
-    QPushButton* Tt;
-    QPushButton* Vlast;
-    QPushButton* Kulatin;
-    QPushButton* Trubk;
-    QPushButton* Plechpas;
-    QPushButton* Materi;
-    QPushButton* Bplus;
-    QPushButton* Bminus;
-    QPushButton* Bnula;
-    QPushButton* Konec;
-
-    QLabel* Label12; // calculation name
-    QLabel* Label13; // material
-    QLabel* Label14; // sheet width
-    QLabel* Label15; // sheet height
-    QLabel* Label16; // sheet thickness
-    QLabel* Label17; // length
-    QLabel* Label18; // diameter
-    QLabel* Label19; // tube wall
-    QLabel* Label20; // profile designation
-    QLabel* Hmot;
-    QLabel* Memory;
-
     // The calculator's state.
     QString NazevVypoctu;
     QString NazevMaterialu = QStringLiteral("Ocel");
@@ -82,10 +47,47 @@ protected:
 private:
     // Opens an input dialog at its place over this window.
     void Otevri(VstupniOkno* dialog);
-    // A mass that is no number is refused with a message.
+    // A mass that is no number or too large to show is refused with a
+    // message.
     bool Prijmi(double hmotnost);
-};
+    // Shows a computed mass and what it was computed from; a refused one
+    // leaves the last computation on show.
+    void Ukaz(const QString& nazev, double hmotnost);
 
-extern TFhmotmenu* Fhmotmenu;
+    // controls, found by their objectName from outside
+    QPushButton* Jeklaa;
+    QPushButton* Jeklab;
+    QPushButton* Laa;
+    QPushButton* Lab;
+    QPushButton* Upr;
+    QPushButton* Zpr;
+    QPushButton* Cpr;
+    QPushButton* Tlaa;
+    QPushButton* Tlab;
+    QPushButton* Ti;
+    QPushButton* Tu;
+    QPushButton* Tue;
+    QPushButton* Tt;
+    QPushButton* Vlast;
+    QPushButton* Kulatin;
+    QPushButton* Trubk;
+    QPushButton* Plechpas;
+    QPushButton* Materi;
+    QPushButton* Bplus;
+    QPushButton* Bminus;
+    QPushButton* Bnula;
+    QPushButton* Konec;
+    HodnotaPopisek* Label12; // calculation name
+    HodnotaPopisek* Label13; // material
+    HodnotaPopisek* Label14; // sheet width
+    HodnotaPopisek* Label15; // sheet height
+    HodnotaPopisek* Label16; // sheet thickness
+    HodnotaPopisek* Label17; // length
+    HodnotaPopisek* Label18; // diameter
+    HodnotaPopisek* Label19; // tube wall
+    HodnotaPopisek* Label20; // profile designation
+    HodnotaPopisek* Hmot;
+    HodnotaPopisek* Memory;
+};
 
 } // namespace mervik

@@ -4,18 +4,15 @@
 
 namespace mervik {
 
-TFkulatina* Fkulatina = nullptr;
-
 TFkulatina::TFkulatina(QWidget* parent) : VstupniOkno("Fkulatina", "Hmotnost kulatiny", parent) {
-    Prumer = PridejEdit("Prumer", QString::fromUtf8("Průměr [mm] :"), "10");
-    Delka = PridejEdit("Delka", QString::fromUtf8("Délka [mm] :"), "100");
+    Prumer = PridejEdit("Prumer", QString::fromUtf8("&Průměr [mm] :"), "10");
+    Delka = PridejEdit("Delka", QString::fromUtf8("&Délka [mm] :"), "100");
     IniVazby::Instance().Edit(11, Prumer);
     IniVazby::Instance().Edit(12, Delka);
 }
 
 void TFkulatina::OkClick() {
-    D = CtiPole(Prumer);
-    L = CtiPole(Delka);
+    if (!CtiPole({{Prumer, &D}, {Delka, &L}})) return;
     Vysledek = "Kulatina";
     accept();
 }

@@ -10,15 +10,15 @@ class TFkulatina : public VstupniOkno {
 public:
     explicit TFkulatina(QWidget* parent = nullptr);
 
-    QLineEdit* Prumer;
-    QLineEdit* Delka;
     // the values taken on "Ok" [mm]
     double D = 0, L = 0;
 
 protected:
     void OkClick() override;
-};
 
-extern TFkulatina* Fkulatina;
+private:
+    QLineEdit* Prumer;
+    QLineEdit* Delka;
+};
 
 } // namespace mervik

@@ -2,20 +2,19 @@
 
 #include <QGridLayout>
 #include <QListWidget>
-#include <QPushButton>
 
 namespace mervik {
-
-TFmateria* Fmateria = nullptr;
 
 TFmateria::TFmateria(QWidget* parent) : VstupniOkno("Fmateria", QString::fromUtf8("Výběr materiálu"), parent) {
     Nabidmat = new QListWidget(this);
     Nabidmat->setObjectName("Nabidmat");
+    // read as the main window names what is chosen here
+    Nabidmat->setAccessibleName(QString::fromUtf8("Materiál"));
     Nabidmat->setSelectionMode(QAbstractItemView::SingleSelection);
     Nabidmat->setMinimumSize(340, 300);
     Pole->addWidget(Nabidmat, 0, 0, 1, 2);
     connect(Nabidmat, &QListWidget::itemDoubleClicked, this, [this] {
-        if (Ok->isEnabled()) OkClick();
+        if (OkPovoleno()) OkClick();
     });
 }
 
@@ -29,7 +28,7 @@ void TFmateria::Priprav() {
     Vybrano = false;
     Vysledek = QStringLiteral(" ");
     if (!seznam_.empty()) Nabidmat->setCurrentRow(0);
-    Ok->setEnabled(!seznam_.empty());
+    PovolOk(!seznam_.empty());
 }
 
 void TFmateria::OkClick() {

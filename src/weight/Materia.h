@@ -15,8 +15,6 @@ class TFmateria : public VstupniOkno {
 public:
     explicit TFmateria(QWidget* parent = nullptr);
 
-    QListWidget* Nabidmat;
-
     // the choice taken on "Ok"
     bool Vybrano = false;
     QString Nazev;
@@ -32,9 +30,8 @@ protected:
     void OkClick() override;
 
 private:
+    QListWidget* Nabidmat;
     std::vector<weight::Material> seznam_;
 };
-
-extern TFmateria* Fmateria;
 
 } // namespace mervik

@@ -10,16 +10,16 @@ class TFplech : public VstupniOkno {
 public:
     explicit TFplech(QWidget* parent = nullptr);
 
-    QLineEdit* Sirka;
-    QLineEdit* Vyska;
-    QLineEdit* Tloustka;
     // the values taken on "Ok" [mm]
     double w = 0, h = 0, t = 0;
 
 protected:
     void OkClick() override;
-};
 
-extern TFplech* Fplech;
+private:
+    QLineEdit* Sirka;
+    QLineEdit* Vyska;
+    QLineEdit* Tloustka;
+};
 
 } // namespace mervik

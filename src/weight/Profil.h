@@ -16,9 +16,6 @@ class TFProfil : public VstupniOkno {
 public:
     explicit TFProfil(QWidget* parent = nullptr);
 
-    QListWidget* Nabidprof;
-    QLineEdit* Delka;
-
     // The position chosen at the last "Ok" (remembered between runs).
     long long Pozice = 1;
     // the values taken on "Ok"
@@ -36,9 +33,9 @@ protected:
     void OkClick() override;
 
 private:
+    QListWidget* Nabidprof;
+    QLineEdit* Delka;
     std::vector<weight::Velikost> seznam_;
 };
-
-extern TFProfil* FProfil;
 
 } // namespace mervik

@@ -10,16 +10,16 @@ class TFtrubka : public VstupniOkno {
 public:
     explicit TFtrubka(QWidget* parent = nullptr);
 
-    QLineEdit* Prumer;
-    QLineEdit* Stena;
-    QLineEdit* Delka;
     // the values taken on "Ok" [mm]
     double D = 0, s = 0, L = 0;
 
 protected:
     void OkClick() override;
-};
 
-extern TFtrubka* Ftrubka;
+private:
+    QLineEdit* Prumer;
+    QLineEdit* Stena;
+    QLineEdit* Delka;
+};
 
 } // namespace mervik

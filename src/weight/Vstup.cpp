@@ -1,15 +1,34 @@
 #include "Vstup.h"
 
 #include "common/Services.h"
-#include "common/core/Numbers.h"
+#include "weight/core/Mass.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace mervik {
+
+namespace {
+
+// The width the window manager needs to show the whole caption: the text
+// in a bold title font beside the icon and three frame buttons, each about
+// a line high, with room to spare for the gaps and the frame.
+int SirkaTitulku(const QString& caption) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    return fm.horizontalAdvance(caption) + 6 * (fm.height() + 4);
+}
+
+} // namespace
 
 VstupniOkno::VstupniOkno(const QString& objectName, const QString& caption, QWidget* parent)
     : CalcWindow(objectName, caption, 0, parent) {
@@ -17,14 +36,18 @@ VstupniOkno::VstupniOkno(const QString& objectName, const QString& caption, QWid
     Pole = new QGridLayout;
     top->addLayout(Pole);
     auto* buttons = new QHBoxLayout;
-    Ok = new QPushButton("Ok", this);
+    Ok = new QPushButton("&Ok", this);
     Ok->setObjectName("Ok");
-    Cancel = new QPushButton("Cancel", this);
+    Cancel = new QPushButton("&Cancel", this);
     Cancel->setObjectName("Cancel");
     buttons->addStretch();
     buttons->addWidget(Ok);
     buttons->addWidget(Cancel);
     top->addLayout(buttons);
+    // the window is as wide as its fields or its caption, whichever is wider
+    const QMargins m = top->contentsMargins();
+    top->addItem(new QSpacerItem(SirkaTitulku(caption) - m.left() - m.right(), 0, QSizePolicy::Fixed,
+                                 QSizePolicy::Fixed));
     Ok->setDefault(true);
     connect(Ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(Cancel, &QPushButton::clicked, this, &VstupniOkno::reject);
@@ -46,10 +69,26 @@ QLineEdit* VstupniOkno::PridejEdit(const QString& objectName, const QString& cap
     return edit;
 }
 
-double VstupniOkno::CtiPole(QLineEdit* edit) {
-    const double v = CtiCislo(edit->text().toStdString());
-    edit->setText(QString::fromStdString(PisCislo(v, 1)));
-    return v;
+bool VstupniOkno::CtiPole(std::initializer_list<std::pair<QLineEdit*, double*>> pole) {
+    std::vector<double> hodnoty;
+    bool ok = true;
+    for (const auto& p : pole) {
+        const auto v = PrepisPole(p.first, 1);
+        ok = ok && v.has_value();
+        hodnoty.push_back(v.value_or(0));
+    }
+    if (!ok) {
+        Sluzby().Beep();
+        Sluzby().Message(this, QString::fromUtf8(weight::kChybaZadani));
+        return false;
+    }
+    auto it = hodnoty.begin();
+    for (const auto& p : pole) *p.second = *it++;
+    return true;
 }
+
+void VstupniOkno::PovolOk(bool povolit) { Ok->setEnabled(povolit); }
+
+bool VstupniOkno::OkPovoleno() const { return Ok->isEnabled(); }
 
 } // namespace mervik

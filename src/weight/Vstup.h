@@ -6,6 +6,9 @@
 
 #include "common/Widgets.h"
 
+#include <initializer_list>
+#include <utility>
+
 class QGridLayout;
 class QPushButton;
 
@@ -16,8 +19,6 @@ class VstupniOkno : public CalcWindow {
 public:
     VstupniOkno(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
 
-    QPushButton* Ok;
-    QPushButton* Cancel;
     QString Vysledek = QStringLiteral(" ");
 
     // Cancel, Escape and closing the window alike: a beep, the blank tag.
@@ -29,8 +30,17 @@ protected:
     // Adds a captioned edit holding its default text.
     QLineEdit* PridejEdit(const QString& objectName, const QString& caption, const QString& text);
     virtual void OkClick() = 0;
-    // A typed field: its number, written back with one decimal.
-    static double CtiPole(QLineEdit* edit);
+    // Reads the typed fields, each written back with one decimal, into
+    // their values. A number out of range is refused with a beep and the
+    // message: nothing is then taken and the dialog stays open.
+    bool CtiPole(std::initializer_list<std::pair<QLineEdit*, double*>> pole);
+    // "Ok" only with something to choose.
+    void PovolOk(bool povolit);
+    bool OkPovoleno() const;
+
+private:
+    QPushButton* Ok;
+    QPushButton* Cancel;
 };
 
 } // namespace mervik

@@ -5,6 +5,9 @@
 
 namespace mervik::weight {
 
+// The weight calculator's one refusal.
+inline constexpr const char* kChybaZadani = "Chyba v zadaných hodnotách. Zkontroluj zadání !";
+
 // kg/m3 of the material table to kg/mm3 for computing.
 double PracovniHustota(long long hustotaKgM3);
 
