@@ -7,6 +7,7 @@
 #include "Start.h"
 #include "bare/Holy.h"
 
+#include "chains/Retez.h"
 #include "common/Aprox.h"
 #include "ropes/Lano.h"
 #include "shell/Mrvbase.h"
@@ -19,6 +20,7 @@
 #include "sheetmetal/Ohybhlme.h"
 #include "sheetmetal/Scal.h"
 #include "sheetmetal/Uzadej.h"
+#include "springs/Pruzina.h"
 #include "tubes/Prumer.h"
 #include "weight/Hmotmenu.h"
 #include "weight/Kulatina.h"
@@ -72,6 +74,8 @@ KONSTRUKCE(TFscal);
 KONSTRUKCE(TFaprox);
 KONSTRUKCE(TFlano);
 KONSTRUKCE(TFprumer);
+KONSTRUKCE(TFretez);
+KONSTRUKCE(TFpruzina);
 
 void HolyDialogKonstrukce(benchmark::State& state) {
     for (auto _ : state) {
@@ -135,7 +139,8 @@ const Kalkulacka kKalkulacky[] = {
     {"hmotnost_plech", "Hmotnost", "Plechpas"}, {"hmotnost_profil", "Hmotnost", "Laa"},
     {"rozvin_l", "Rozvin", "Lo", true},         {"obecny_ohyb", "Ohyb", "Ostr", true},
     {"prumery", "Prumery", "Vypocet"},         {"lana", "Blana", "Vypocet"},
-    {"aprox", "Baprox", "Bvypoc"},
+    {"aprox", "Baprox", "Bvypoc"},            {"retezy", "Bretez", "Vypocet"},
+    {"pruziny", "Pruziny", "Vypocet", true},
 };
 
 // Opens the calculator through the main window and hands it to work while
