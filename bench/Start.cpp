@@ -27,15 +27,12 @@ void PripravProstredi() {
 }
 
 QMainWindow* Spust() {
-    VytvorOkna();
-    PripojNastaveni(Fmrvbase);
-    Fmrvbase->show();
-    return Fmrvbase;
+    TFmrvbase* main = VytvorOkna();
+    PripojNastaveni(main);
+    main->show();
+    return main;
 }
 
-void Ukonci(QMainWindow* main) {
-    if (main == Fmrvbase) Fmrvbase = nullptr;
-    delete main;
-}
+void Ukonci(QMainWindow* main) { delete main; }
 
 } // namespace mervik::bench

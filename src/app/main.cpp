@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <memory>
+
 namespace {
 
 void CeskeTextyQt(QTranslator& translator) {
@@ -66,12 +68,10 @@ int main(int argc, char** argv) {
                                                         shipped);
     QDir::setCurrent(QString::fromStdString(dir.path));
 
-    mervik::VytvorOkna();
-    mervik::PripojNastaveni(mervik::Fmrvbase);
+    const std::unique_ptr<mervik::TFmrvbase> hlavni(mervik::VytvorOkna());
+    mervik::PripojNastaveni(hlavni.get());
     if (!dir.error.empty()) mervik::Sluzby().Error(nullptr, QString::fromStdString(dir.error));
     if (!dir.notice.empty()) mervik::Sluzby().Message(nullptr, QString::fromStdString(dir.notice));
-    mervik::Fmrvbase->show();
-    const int rc = QApplication::exec();
-    delete mervik::Fmrvbase;
-    return rc;
+    hlavni->show();
+    return QApplication::exec();
 }

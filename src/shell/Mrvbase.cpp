@@ -29,8 +29,6 @@
 
 namespace mervik {
 
-TFmrvbase* Fmrvbase = nullptr;
-
 namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 

@@ -130,6 +130,4 @@ private:
     int ramObnovy_ = 0;
 };
 
-extern TFmrvbase* Fmrvbase;
-
 } // namespace mervik

@@ -38,6 +38,12 @@ std::map<int, HodnotaRadku>& neprirazene() {
     return store;
 }
 
+// The main window the settings belong to (PripojNastaveni).
+TFmrvbase*& hlavni() {
+    static TFmrvbase* main = nullptr;
+    return main;
+}
+
 // Lines whose value is known: read from the file or put back by a reset.
 // A window built later takes these; before the first load it keeps its own.
 std::set<int>& zname() {
@@ -137,10 +143,10 @@ std::vector<std::string> PisHodnoty() {
 }
 
 void InicialSet() {
-    if (Fmrvbase) Fmrvbase->PresunNa(0, 0);
+    if (hlavni()) hlavni()->PresunNa(0, 0);
     shell::Shell = shell::HodnotyShellu{};
     PismoTiskarny() = TiskovePismo{};
-    if (Fmrvbase) Fmrvbase->UmistiOstatni();
+    if (hlavni()) hlavni()->UmistiOstatni();
     IniVazby::Instance().VezmiNove();
     for (const auto& r : shell::TabulkaNastaveni()) {
         if (!r.vychozi) continue;
@@ -155,7 +161,7 @@ bool InicialSave() {
     // written beside the old file and put in its place only when complete
     auto r = PisRadky(shell::kSouborNastaveni, lines);
     if (!r.ok) {
-        Sluzby().Error(Fmrvbase, QString::fromStdString(r.error));
+        Sluzby().Error(hlavni(), QString::fromStdString(r.error));
         return false;
     }
     return true;
@@ -175,7 +181,7 @@ bool InicialLoad() {
     std::vector<std::string> lines;
     auto r = CtiRadky(soubor, lines);
     if (!r.ok) {
-        Sluzby().Error(Fmrvbase, QString::fromStdString(r.error));
+        Sluzby().Error(hlavni(), QString::fromStdString(r.error));
         return false;
     }
     if (lines.empty() || lines[0] != shell::kHlavickaNastaveni) {
@@ -185,13 +191,13 @@ bool InicialLoad() {
     }
     std::string error;
     if (!CtiHodnoty(lines, error)) {
-        Sluzby().Error(Fmrvbase, QString::fromStdString(error));
+        Sluzby().Error(hlavni(), QString::fromStdString(error));
         return false;
     }
-    if (Fmrvbase && !novy) {
+    if (hlavni() && !novy) {
         const long long left = shell::CtiRadek(Druh::N, lines.size() > 1 ? lines[1] : "")->cele;
         const long long top = shell::CtiRadek(Druh::N, lines.size() > 2 ? lines[2] : "")->cele;
-        Fmrvbase->ObnovPolohu(naInt(left), naInt(top));
+        hlavni()->ObnovPolohu(naInt(left), naInt(top));
     }
     return true;
 }
@@ -199,10 +205,10 @@ bool InicialLoad() {
 void M1NasIni1Click() {
     InicialSet();
     // the menu caption and the pictures follow the flag put back
-    if (Fmrvbase) Fmrvbase->NastavObrazky();
+    if (hlavni()) hlavni()->NastavObrazky();
     if (!InicialSave()) return;
     Sluzby().Beep();
-    Sluzby().Message(Fmrvbase, QString::fromUtf8("Inicializační soubor byl nastaven na standardní hodnoty"));
+    Sluzby().Message(hlavni(), QString::fromUtf8("Inicializační soubor byl nastaven na standardní hodnoty"));
 }
 
 void PripojNastaveni(TFmrvbase* main) {
@@ -224,7 +230,11 @@ void PripojNastaveni(TFmrvbase* main) {
 
     // windows built after the load get what it read for their lines
     zname().clear();
-    QObject::connect(main, &QObject::destroyed, [] { zname().clear(); });
+    hlavni() = main;
+    QObject::connect(main, &QObject::destroyed, [main] {
+        zname().clear();
+        if (hlavni() == main) hlavni() = nullptr;
+    });
     Okna::PoVytvoreni = [](QDialog*) { DosadNoveVazby(); };
     main->PriAktivaci = [] { return InicialLoad(); };
     main->PriZavreni = [] { InicialSave(); };

@@ -22,8 +22,8 @@
 
 namespace mervik {
 
-void VytvorOkna() {
-    Fmrvbase = new TFmrvbase;
+TFmrvbase* VytvorOkna() {
+    auto* Fmrvbase = new TFmrvbase;
     // calculators and their dialogs, in the order of creation
     Flzadej = new TFlzadej(Fmrvbase);
     Fohybhlme = new TFohybhlme(Fmrvbase);
@@ -34,7 +34,7 @@ void VytvorOkna() {
     Fscal = new TFscal(Fmrvbase);
 
     // windows not yet built on first need are handed over as they are
-    auto hotove = [](Kalkulacka which, QDialog* w) {
+    auto hotove = [Fmrvbase](Kalkulacka which, QDialog* w) {
         Fmrvbase->PripojOkno(which, QString::fromLatin1(w->metaObject()->className()),
                              [w](QWidget*) { return w; });
         Fmrvbase->Okno(which);
@@ -52,6 +52,7 @@ void VytvorOkna() {
     Fmrvbase->PripojOkno<TFaprox>(Kalkulacka::Aprox);
     Fmrvbase->PripojOkno<TFpruzina>(Kalkulacka::Pruziny);
     Fmrvbase->PripojOkno<TFretez>(Kalkulacka::Retezy);
+    return Fmrvbase;
 }
 
 } // namespace mervik

@@ -3,8 +3,10 @@
 
 namespace mervik {
 
-// Creates the main window first, then every calculator and dialog, and
-// joins the calculators to the main window's buttons and menu.
-void VytvorOkna();
+class TFmrvbase;
+
+// Creates the main window and joins every calculator and dialog to it; they
+// are built when first needed. The caller owns the main window.
+TFmrvbase* VytvorOkna();
 
 } // namespace mervik

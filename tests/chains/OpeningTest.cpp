@@ -20,6 +20,11 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 using namespace mervik;
+
+namespace {
+// The main window of the test, as main() holds it.
+TFmrvbase* Fmrvbase = nullptr;
+} // namespace
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,7 +50,7 @@ struct RetezOtevreni : ::testing::Test {
         fs::remove_all(dir);
     }
     void start() {
-        VytvorOkna();
+        Fmrvbase = VytvorOkna();
         PripojNastaveni(Fmrvbase);
         Fmrvbase->show();
     }

@@ -10,9 +10,14 @@
 
 using namespace mervik;
 
+namespace {
+// The main window of the test, as main() holds it.
+TFmrvbase* Fmrvbase = nullptr;
+} // namespace
+
 TEST(LanoOtevreni, ButtonAndMenuItemOpenTheRopeWindow) {
     test::Recorder rec;
-    VytvorOkna();
+    Fmrvbase = VytvorOkna();
     ASSERT_TRUE(Fmrvbase->Blana->isEnabled());
     Fmrvbase->Blana->click();
     Fmrvbase->M1VypLana1->trigger();

@@ -33,6 +33,11 @@
 #include <unistd.h>
 
 using namespace mervik;
+
+namespace {
+// The main window of the test, as main() holds it.
+TFmrvbase* Fmrvbase = nullptr;
+} // namespace
 using test::child;
 namespace fs = std::filesystem;
 
@@ -60,7 +65,7 @@ struct DialogsTest : ::testing::Test {
         fs::remove_all(dir);
     }
     void start() {
-        VytvorOkna();
+        Fmrvbase = VytvorOkna();
         PripojNastaveni(Fmrvbase);
         Fmrvbase->show();
         // the reminder comes once the main window is on the screen
@@ -110,7 +115,7 @@ std::string radek(const std::vector<std::string>& l, int line) { return l.at(sta
 TEST_F(DialogsTest, PictureSwitchCaptionAndPicturesFollowTheFlag) {
     zapis({{4, "1"}});
     EXPECT_EQ(Fmrvbase, nullptr);
-    VytvorOkna();
+    Fmrvbase = VytvorOkna();
     EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1"));
     konec();
 
@@ -348,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.objectName); });
 
 TEST_F(DialogsTest, AboutProgramPointsToTheHelp) {
-    VytvorOkna();
+    Fmrvbase = VytvorOkna();
     auto* d = Fmrvbase->Registr()->Dej<TFprogr>();
     ASSERT_TRUE(d);
     auto* vice = child<QLabel>(d, "Vice");
@@ -382,7 +387,7 @@ TEST_F(DialogsTest, FirstAndSecondOpeningsLandAtTheSamePlace) {
 
 TEST_F(DialogsTest, ForeignHeaderPutsTheMainWindowWhereResetDoes) {
     zapis({{1, "Inicializační soubor Mervik V 1.5"}, {2, "300"}, {3, "400"}});
-    VytvorOkna();
+    Fmrvbase = VytvorOkna();
     PripojNastaveni(Fmrvbase);
     Fmrvbase->move(200, 100);
     Fmrvbase->show();

@@ -19,6 +19,11 @@
 using namespace mervik;
 
 namespace {
+// The main window of the test, as main() holds it.
+TFmrvbase* Fmrvbase = nullptr;
+} // namespace
+
+namespace {
 // The tube window, built as its first opening builds it.
 QDialog* oknoTrubek() { return Fmrvbase->Okno(Kalkulacka::Prumery); }
 QLineEdit* trubka(const char* name) { return test::child<QLineEdit>(oknoTrubek(), name); }
@@ -27,7 +32,7 @@ QLineEdit* trubka(const char* name) { return test::child<QLineEdit>(oknoTrubek()
 namespace {
 struct MrvbaseTest : ::testing::Test {
     test::Recorder rec;
-    void SetUp() override { VytvorOkna(); }
+    void SetUp() override { Fmrvbase = VytvorOkna(); }
     void TearDown() override {
         delete Fmrvbase;
         Fmrvbase = nullptr;

@@ -29,6 +29,11 @@
 using namespace mervik;
 
 namespace {
+// The main window of the test, as main() holds it.
+TFmrvbase* Fmrvbase = nullptr;
+} // namespace
+
+namespace {
 // The tube window, built as its first opening builds it.
 QDialog* oknoTrubek() { return Fmrvbase->Okno(Kalkulacka::Prumery); }
 QLineEdit* trubka(const char* name) { return test::child<QLineEdit>(oknoTrubek(), name); }
@@ -90,7 +95,7 @@ struct SettingsTest : ::testing::Test {
 
     // The program's start: every window, the settings, the first activation.
     void start() {
-        VytvorOkna();
+        Fmrvbase = VytvorOkna();
         PripojNastaveni(Fmrvbase);
         Fmrvbase->show();
     }
@@ -211,7 +216,7 @@ TEST_F(SettingsTest, RadioLineIsClampedIntoTheGroupAndClicksOnlyOnChange) {
         auto l = jinySoubor();
         l[71] = c.text; // line 72
         zapis(l);
-        VytvorOkna();
+        Fmrvbase = VytvorOkna();
         PripojNastaveni(Fmrvbase);
         RadioGroup group("Uspořádání lan", {"a", "b"});
         group.SetItemIndex(0);
@@ -267,7 +272,7 @@ TEST_F(SettingsTest, FailedLoadSkipsTheRestOfTheActivation) {
     auto l = jinySoubor();
     l[50] = "x"; // line 51
     zapis(l);
-    VytvorOkna();
+    Fmrvbase = VytvorOkna();
     PripojNastaveni(Fmrvbase);
     EXPECT_FALSE(Fmrvbase->PriAktivaci());
     l[50] = "0";
@@ -361,7 +366,7 @@ TEST_F(SettingsTest, RealBindingGetsTheValueAndTheTextOnlyFromTheFile) {
     auto l = jinySoubor();
     l[47] = "-1,5E-7";
     zapis(l);
-    VytvorOkna();
+    Fmrvbase = VytvorOkna();
     PripojNastaveni(Fmrvbase);
     QObject owner;
     double value = 99;
@@ -431,7 +436,7 @@ TEST_F(SettingsTest, WindowNeverOpenedKeepsItsLinesAndOneBuiltAfterAResetGetsThe
 
 TEST_F(SettingsTest, WholeNumberBindingOfAnotherWindowAndItsAfterReadStep) {
     zapis(jinySoubor());
-    VytvorOkna();
+    Fmrvbase = VytvorOkna();
     PripojNastaveni(Fmrvbase);
     QObject owner;
     long long density = 0;

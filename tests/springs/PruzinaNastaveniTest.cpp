@@ -21,6 +21,11 @@
 #include <unistd.h>
 
 using namespace mervik;
+
+namespace {
+// The main window of the test, as main() holds it.
+TFmrvbase* Fmrvbase = nullptr;
+} // namespace
 namespace fs = std::filesystem;
 
 namespace {
@@ -44,7 +49,7 @@ struct PruzinaNastaveni : ::testing::Test {
         fs::remove_all(dir);
     }
     void start() {
-        VytvorOkna();
+        Fmrvbase = VytvorOkna();
         PripojNastaveni(Fmrvbase);
         Fmrvbase->show();
     }
