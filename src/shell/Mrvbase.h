@@ -28,38 +28,7 @@ class TFmrvbase : public QMainWindow {
 public:
     explicit TFmrvbase(QWidget* parent = nullptr);
 
-    QFrame* Panel1;
-    Obrazek* Image1; // title banner
-    Obrazek* Image2; // emblem
-    QPushButton* Hmotnost;
-    QPushButton* Rozvin;
-    QPushButton* Ohyb;
-    QPushButton* Prumery;
-    QPushButton* Konec;
-    QPushButton* Pruziny;
-    QPushButton* Bretez;
-    QPushButton* Blana;
-    QPushButton* Bremen;
-    QPushButton* Bhlp;
-    QPushButton* Baprox;
 
-    QAction* M1VypHmot1;
-    QAction* M1VypRozv1;
-    QAction* M1VypOhyb1;
-    QAction* M1VypPruz1;
-    QAction* M1VypLana1;
-    QAction* M1VypPrum1;
-    QAction* M1VypRet1;
-    QAction* M1VypRem1;
-    QAction* M1Aprox;
-    QAction* M1Konec1;
-    QAction* M1NasSprint1;
-    QAction* M1NasTisk1;
-    QAction* M1NasIni1;
-    QAction* M1NasStretch1;
-    QAction* M1HelpMan1;
-    QAction* M1HelpAutor1;
-    QAction* M1HelpProgr1;
 
     // A calculator window joins the main window: its button and menu item
     // open it, and it is built the first time it is opened. Until then both
@@ -128,6 +97,40 @@ private:
     void obnovDleRamu();
     std::optional<shell::Poloha> obnova_;
     int ramObnovy_ = 0;
+
+private:
+    // controls, found by their objectName from outside
+    QFrame* Panel1;
+    Obrazek* Image1; // title banner
+    Obrazek* Image2; // emblem
+    QPushButton* Hmotnost;
+    QPushButton* Rozvin;
+    QPushButton* Ohyb;
+    QPushButton* Prumery;
+    QPushButton* Konec;
+    QPushButton* Pruziny;
+    QPushButton* Bretez;
+    QPushButton* Blana;
+    QPushButton* Bremen;
+    QPushButton* Bhlp;
+    QPushButton* Baprox;
+    QAction* M1VypHmot1;
+    QAction* M1VypRozv1;
+    QAction* M1VypOhyb1;
+    QAction* M1VypPruz1;
+    QAction* M1VypLana1;
+    QAction* M1VypPrum1;
+    QAction* M1VypRet1;
+    QAction* M1VypRem1;
+    QAction* M1Aprox;
+    QAction* M1Konec1;
+    QAction* M1NasSprint1;
+    QAction* M1NasTisk1;
+    QAction* M1NasIni1;
+    QAction* M1NasStretch1;
+    QAction* M1HelpMan1;
+    QAction* M1HelpAutor1;
+    QAction* M1HelpProgr1;
 };
 
 } // namespace mervik

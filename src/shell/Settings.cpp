@@ -238,8 +238,9 @@ void PripojNastaveni(TFmrvbase* main) {
     Okna::PoVytvoreni = [](QDialog*) { DosadNoveVazby(); };
     main->PriAktivaci = [] { return InicialLoad(); };
     main->PriZavreni = [] { InicialSave(); };
-    QObject::connect(main->M1NasIni1, &QAction::triggered, main, [] { M1NasIni1Click(); });
-    main->M1NasIni1->setEnabled(true);
+    auto* reset = main->findChild<QAction*>(QStringLiteral("M1NasIni1"));
+    QObject::connect(reset, &QAction::triggered, main, [] { M1NasIni1Click(); });
+    reset->setEnabled(true);
 }
 
 } // namespace mervik

@@ -20,6 +20,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 using namespace mervik;
+using test::child;
 
 namespace {
 // The main window of the test, as main() holds it.
@@ -71,7 +72,7 @@ struct RetezOtevreni : ::testing::Test {
             d->hide();
             return 0;
         };
-        Fmrvbase->Bretez->click();
+        child<QPushButton>(Fmrvbase, "Bretez")->click();
         rec.onModal = nullptr;
     }
 };
@@ -80,44 +81,44 @@ struct RetezOtevreni : ::testing::Test {
 
 TEST_F(RetezOtevreni, ButtonAndMenuItemOpenTheChainWindow) {
     start();
-    EXPECT_TRUE(Fmrvbase->Bretez->isEnabled());
-    EXPECT_TRUE(Fmrvbase->M1VypRet1->isEnabled());
-    Fmrvbase->Bretez->click();
-    Fmrvbase->M1VypRet1->trigger();
+    EXPECT_TRUE(child<QPushButton>(Fmrvbase, "Bretez")->isEnabled());
+    EXPECT_TRUE(child<QAction>(Fmrvbase, "M1VypRet1")->isEnabled());
+    child<QPushButton>(Fmrvbase, "Bretez")->click();
+    child<QAction>(Fmrvbase, "M1VypRet1")->trigger();
     EXPECT_EQ(rec.log, (QStringList{"modal Fretez", "modal Fretez"}));
 }
 
 TEST_F(RetezOtevreni, AproximaceOpensTheInterpolationToolOverTheChainWindow) {
     start();
-    otevri([](QDialog* d) { test::child<QPushButton>(d, "Aproximace")->click(); });
+    otevri([](QDialog* d) { child<QPushButton>(d, "Aproximace")->click(); });
     EXPECT_EQ(rec.log, (QStringList{"modal Fretez", "modal Faprox"}));
 }
 
 TEST_F(RetezOtevreni, InputsSurviveARestartAndResetIniBringsTheDefaultsBack) {
     start();
     otevri([](QDialog* d) {
-        test::child<RadioGroup>(d, "Rtz")->Button(4)->click();
-        test::child<QLineEdit>(d, "Ap")->setText("1234");
-        test::child<QLineEdit>(d, "Ozret")->setText("08 B");
-        test::child<QLineEdit>(d, "K7")->setText("0.9");
+        child<RadioGroup>(d, "Rtz")->Button(4)->click();
+        child<QLineEdit>(d, "Ap")->setText("1234");
+        child<QLineEdit>(d, "Ozret")->setText("08 B");
+        child<QLineEdit>(d, "K7")->setText("0.9");
     });
     zavri();
 
     start();
     otevri([](QDialog* d) {
-        EXPECT_EQ(test::child<RadioGroup>(d, "Rtz")->ItemIndex(), 4);
+        EXPECT_EQ(child<RadioGroup>(d, "Rtz")->ItemIndex(), 4);
         // the opening refreshes the pages, and so writes each number out
-        EXPECT_EQ(test::child<QLineEdit>(d, "Ap")->text(), "1234.000");
-        EXPECT_EQ(test::child<QLineEdit>(d, "Ozret")->text(), "08 B");
-        EXPECT_EQ(test::child<QLineEdit>(d, "K7")->text(), "0.900");
-        EXPECT_TRUE(test::child<QLineEdit>(d, "Ov")->isHidden());
+        EXPECT_EQ(child<QLineEdit>(d, "Ap")->text(), "1234.000");
+        EXPECT_EQ(child<QLineEdit>(d, "Ozret")->text(), "08 B");
+        EXPECT_EQ(child<QLineEdit>(d, "K7")->text(), "0.900");
+        EXPECT_TRUE(child<QLineEdit>(d, "Ov")->isHidden());
     });
-    Fmrvbase->M1NasIni1->trigger();
+    child<QAction>(Fmrvbase, "M1NasIni1")->trigger();
     otevri([](QDialog* d) {
-        EXPECT_EQ(test::child<RadioGroup>(d, "Rtz")->ItemIndex(), 0);
-        EXPECT_EQ(test::child<QLineEdit>(d, "Ap")->text(), "1000.000");
-        EXPECT_EQ(test::child<QLineEdit>(d, "Ozret")->text(), "12 B");
-        EXPECT_EQ(test::child<QLineEdit>(d, "K7")->text(), "1.101");
-        EXPECT_FALSE(test::child<QLineEdit>(d, "Ov")->isHidden());
+        EXPECT_EQ(child<RadioGroup>(d, "Rtz")->ItemIndex(), 0);
+        EXPECT_EQ(child<QLineEdit>(d, "Ap")->text(), "1000.000");
+        EXPECT_EQ(child<QLineEdit>(d, "Ozret")->text(), "12 B");
+        EXPECT_EQ(child<QLineEdit>(d, "K7")->text(), "1.101");
+        EXPECT_FALSE(child<QLineEdit>(d, "Ov")->isHidden());
     });
 }

@@ -1,3 +1,4 @@
+#include "Najdi.h"
 #include "Recorder.h"
 #include "ropes/Lano.h"
 #include "shell/Mrvbase.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace mervik;
+using test::child;
 
 namespace {
 // The main window of the test, as main() holds it.
@@ -18,9 +20,9 @@ TFmrvbase* Fmrvbase = nullptr;
 TEST(LanoOtevreni, ButtonAndMenuItemOpenTheRopeWindow) {
     test::Recorder rec;
     Fmrvbase = VytvorOkna();
-    ASSERT_TRUE(Fmrvbase->Blana->isEnabled());
-    Fmrvbase->Blana->click();
-    Fmrvbase->M1VypLana1->trigger();
+    ASSERT_TRUE(child<QPushButton>(Fmrvbase, "Blana")->isEnabled());
+    child<QPushButton>(Fmrvbase, "Blana")->click();
+    child<QAction>(Fmrvbase, "M1VypLana1")->trigger();
     EXPECT_EQ(rec.log, (QStringList{"modal Flano", "modal Flano"}));
     delete Fmrvbase;
     Fmrvbase = nullptr;

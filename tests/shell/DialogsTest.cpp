@@ -116,18 +116,18 @@ TEST_F(DialogsTest, PictureSwitchCaptionAndPicturesFollowTheFlag) {
     zapis({{4, "1"}});
     EXPECT_EQ(Fmrvbase, nullptr);
     Fmrvbase = VytvorOkna();
-    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1"));
+    EXPECT_EQ(BezMnemoniky(child<QAction>(Fmrvbase, "M1NasStretch1")->text()), u("Obrázky 1:1"));
     konec();
 
     start();
-    ASSERT_TRUE(Fmrvbase->M1NasStretch1->isEnabled());
-    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 ANO"));
+    ASSERT_TRUE(child<QAction>(Fmrvbase, "M1NasStretch1")->isEnabled());
+    EXPECT_EQ(BezMnemoniky(child<QAction>(Fmrvbase, "M1NasStretch1")->text()), u("Obrázky 1:1 ANO"));
     Obrazek* lano = obrazekLan();
     ASSERT_TRUE(lano);
     EXPECT_FALSE(lano->Roztazeny());
 
-    Fmrvbase->M1NasStretch1->trigger();
-    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 NE"));
+    child<QAction>(Fmrvbase, "M1NasStretch1")->trigger();
+    EXPECT_EQ(BezMnemoniky(child<QAction>(Fmrvbase, "M1NasStretch1")->text()), u("Obrázky 1:1 NE"));
     EXPECT_TRUE(lano->Roztazeny());
     // a window built after the switch follows it too
     Obrazek later(QString(), nullptr);
@@ -137,12 +137,12 @@ TEST_F(DialogsTest, PictureSwitchCaptionAndPicturesFollowTheFlag) {
     Obrazek own;
     EXPECT_FALSE(own.Roztazeny());
 
-    Fmrvbase->M1NasStretch1->trigger();
-    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 ANO"));
+    child<QAction>(Fmrvbase, "M1NasStretch1")->trigger();
+    EXPECT_EQ(BezMnemoniky(child<QAction>(Fmrvbase, "M1NasStretch1")->text()), u("Obrázky 1:1 ANO"));
     EXPECT_FALSE(lano->Roztazeny());
     EXPECT_FALSE(later.Roztazeny());
 
-    Fmrvbase->M1NasStretch1->trigger();
+    child<QAction>(Fmrvbase, "M1NasStretch1")->trigger();
     zavri();
     EXPECT_EQ(radek(radky(), 8), "1");
 }
@@ -150,12 +150,12 @@ TEST_F(DialogsTest, PictureSwitchCaptionAndPicturesFollowTheFlag) {
 TEST_F(DialogsTest, PictureFlagFromTheFileAppliesAtStartUp) {
     zapis({{4, "1"}, {8, "1"}});
     start();
-    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 NE"));
+    EXPECT_EQ(BezMnemoniky(child<QAction>(Fmrvbase, "M1NasStretch1")->text()), u("Obrázky 1:1 NE"));
     ASSERT_TRUE(obrazekLan());
     EXPECT_TRUE(obrazekLan()->Roztazeny());
     // "Reset INI" puts the flag back to 0, and the menu and the pictures with it
-    Fmrvbase->M1NasIni1->trigger();
-    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1NasStretch1->text()), u("Obrázky 1:1 ANO"));
+    child<QAction>(Fmrvbase, "M1NasIni1")->trigger();
+    EXPECT_EQ(BezMnemoniky(child<QAction>(Fmrvbase, "M1NasStretch1")->text()), u("Obrázky 1:1 ANO"));
     EXPECT_FALSE(obrazekLan()->Roztazeny());
 }
 
@@ -172,7 +172,7 @@ TEST_F(DialogsTest, CancelledFontDialogLeavesLines5To7) {
         f = QFont("Liberation Serif", 20); // what the user had picked before cancelling
         return false;
     };
-    Fmrvbase->M1NasSprint1->trigger();
+    child<QAction>(Fmrvbase, "M1NasSprint1")->trigger();
     EXPECT_EQ(rec.log, QStringList{"font"});
     EXPECT_EQ(offered, "Liberation Mono");
     EXPECT_EQ(offeredSize, 11);
@@ -192,7 +192,7 @@ TEST_F(DialogsTest, ChosenFontIsUsedByTheNextReportAndSaved) {
         f = QFont("Liberation Sans", 14);
         return true;
     };
-    Fmrvbase->M1NasSprint1->trigger();
+    child<QAction>(Fmrvbase, "M1NasSprint1")->trigger();
     EXPECT_EQ(PismoTiskarny().nazev, "Liberation Sans");
     EXPECT_EQ(PismoTiskarny().velikost, 14);
     EXPECT_EQ(PismoProTisk(PismoTiskarny()).pointSize(), 14);
@@ -208,8 +208,8 @@ TEST_F(DialogsTest, ChosenFontIsUsedByTheNextReportAndSaved) {
 TEST_F(DialogsTest, TestPageIsOneJobOfSeventyLinesWithTheRuler) {
     zapis({{4, "1"}});
     start();
-    ASSERT_TRUE(Fmrvbase->M1NasTisk1->isEnabled());
-    Fmrvbase->M1NasTisk1->trigger(); // cancelled: nothing printed
+    ASSERT_TRUE(child<QAction>(Fmrvbase, "M1NasTisk1")->isEnabled());
+    child<QAction>(Fmrvbase, "M1NasTisk1")->trigger(); // cancelled: nothing printed
     EXPECT_EQ(rec.log, QStringList{"print"});
 
     QTemporaryDir out;
@@ -221,7 +221,7 @@ TEST_F(DialogsTest, TestPageIsOneJobOfSeventyLinesWithTheRuler) {
         p.setOutputFileName(pdf);
         return true;
     };
-    Fmrvbase->M1NasTisk1->trigger();
+    child<QAction>(Fmrvbase, "M1NasTisk1")->trigger();
     EXPECT_EQ(jobs, 1);
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(pdfPages(pdf), 1);
@@ -377,8 +377,8 @@ TEST_F(DialogsTest, FirstAndSecondOpeningsLandAtTheSamePlace) {
         d->hide();
         return 0;
     };
-    Fmrvbase->Prumery->click();
-    Fmrvbase->Prumery->click();
+    child<QPushButton>(Fmrvbase, "Prumery")->click();
+    child<QPushButton>(Fmrvbase, "Prumery")->click();
     ASSERT_EQ(seen.size(), 2);
     const QRect main = Fmrvbase->frameGeometry();
     EXPECT_EQ(seen[0], QPoint(main.left(), main.top() + main.height() - Fmrvbase->centralWidget()->height() + 92));

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace mervik;
+using test::child;
 
 namespace {
 // The main window of the test, as main() holds it.
@@ -26,7 +27,7 @@ TFmrvbase* Fmrvbase = nullptr;
 namespace {
 // The tube window, built as its first opening builds it.
 QDialog* oknoTrubek() { return Fmrvbase->Okno(Kalkulacka::Prumery); }
-QLineEdit* trubka(const char* name) { return test::child<QLineEdit>(oknoTrubek(), name); }
+QLineEdit* trubka(const char* name) { return child<QLineEdit>(oknoTrubek(), name); }
 } // namespace
 
 namespace {
@@ -42,10 +43,10 @@ struct MrvbaseTest : ::testing::Test {
 
 TEST_F(MrvbaseTest, ButtonsAndMenuItemsCarryTheirCaptions) {
     EXPECT_EQ(Fmrvbase->windowTitle(), QString::fromUtf8("Mervik výpočty"));
-    EXPECT_EQ(BezMnemoniky(Fmrvbase->Prumery->text()), QString::fromUtf8("Průměry"));
-    EXPECT_EQ(Fmrvbase->Prumery->toolTip(), QString::fromUtf8("Výpočet mezních rozměrů trubek dle ČSN 42 5715"));
-    EXPECT_EQ(BezMnemoniky(Fmrvbase->Bretez->text()), QString::fromUtf8("Řetězy"));
-    EXPECT_EQ(BezMnemoniky(Fmrvbase->M1VypRet1->text()), QString::fromUtf8("Řetězy"));
+    EXPECT_EQ(BezMnemoniky(child<QPushButton>(Fmrvbase, "Prumery")->text()), QString::fromUtf8("Průměry"));
+    EXPECT_EQ(child<QPushButton>(Fmrvbase, "Prumery")->toolTip(), QString::fromUtf8("Výpočet mezních rozměrů trubek dle ČSN 42 5715"));
+    EXPECT_EQ(BezMnemoniky(child<QPushButton>(Fmrvbase, "Bretez")->text()), QString::fromUtf8("Řetězy"));
+    EXPECT_EQ(BezMnemoniky(child<QAction>(Fmrvbase, "M1VypRet1")->text()), QString::fromUtf8("Řetězy"));
     auto menus = Fmrvbase->menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(BezMnemoniky(menus[0]->text()), QString::fromUtf8("Výpočty"));
@@ -61,21 +62,21 @@ TEST_F(MrvbaseTest, PrumeryOpensTheTubeWindowUnderThePictureBand) {
         seen = d->pos();
         return 0;
     };
-    ASSERT_TRUE(Fmrvbase->Prumery->isEnabled());
-    Fmrvbase->Prumery->click();
+    ASSERT_TRUE(child<QPushButton>(Fmrvbase, "Prumery")->isEnabled());
+    child<QPushButton>(Fmrvbase, "Prumery")->click();
     ASSERT_EQ(rec.log.last(), "modal Fprumer");
     const QRect frame = Fmrvbase->frameGeometry();
     EXPECT_EQ(seen.x(), frame.left());
     EXPECT_EQ(seen.y(), frame.top() + frame.height() - Fmrvbase->centralWidget()->height() + 92);
-    Fmrvbase->M1VypPrum1->trigger();
+    child<QAction>(Fmrvbase, "M1VypPrum1")->trigger();
     EXPECT_EQ(rec.log.last(), "modal Fprumer");
 }
 
 TEST_F(MrvbaseTest, CalculatorsThatHaveNotJoinedAreDisabled) {
     Fmrvbase->PripojOkno(Kalkulacka::Prumery, QString(), nullptr);
-    EXPECT_FALSE(Fmrvbase->Prumery->isEnabled());
-    EXPECT_FALSE(Fmrvbase->M1VypPrum1->isEnabled());
-    Fmrvbase->M1VypPrum1->trigger();
+    EXPECT_FALSE(child<QPushButton>(Fmrvbase, "Prumery")->isEnabled());
+    EXPECT_FALSE(child<QAction>(Fmrvbase, "M1VypPrum1")->isEnabled());
+    child<QAction>(Fmrvbase, "M1VypPrum1")->trigger();
     EXPECT_TRUE(rec.log.isEmpty());
 }
 
@@ -91,8 +92,8 @@ TEST_F(MrvbaseTest, PlacementFollowedByItsInverseKeepsTheMainWindow) {
 }
 
 TEST_F(MrvbaseTest, HelpRequests) {
-    Fmrvbase->Bhlp->click();
-    Fmrvbase->M1HelpMan1->trigger();
+    child<QPushButton>(Fmrvbase, "Bhlp")->click();
+    child<QAction>(Fmrvbase, "M1HelpMan1")->trigger();
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(Fmrvbase, &f1);
     QApplication::sendEvent(oknoTrubek(), &f1);

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 using namespace mervik;
+using test::child;
 
 namespace {
 // The main window of the test, as main() holds it.
@@ -36,7 +37,7 @@ TFmrvbase* Fmrvbase = nullptr;
 namespace {
 // The tube window, built as its first opening builds it.
 QDialog* oknoTrubek() { return Fmrvbase->Okno(Kalkulacka::Prumery); }
-QLineEdit* trubka(const char* name) { return test::child<QLineEdit>(oknoTrubek(), name); }
+QLineEdit* trubka(const char* name) { return child<QLineEdit>(oknoTrubek(), name); }
 } // namespace
 namespace fs = std::filesystem;
 
@@ -284,8 +285,8 @@ TEST_F(SettingsTest, FailedLoadSkipsTheRestOfTheActivation) {
 TEST_F(SettingsTest, ResetPutsTheDefaultsBackAndClosingKeepsThem) {
     zapis(jinySoubor());
     start();
-    ASSERT_TRUE(Fmrvbase->M1NasIni1->isEnabled());
-    Fmrvbase->M1NasIni1->trigger();
+    ASSERT_TRUE(child<QAction>(Fmrvbase, "M1NasIni1")->isEnabled());
+    child<QAction>(Fmrvbase, "M1NasIni1")->trigger();
     EXPECT_EQ(rec.log, (QStringList{"beep", QString::fromUtf8("message: Inicializační soubor byl nastaven na "
                                                                   "standardní hodnoty")}));
     EXPECT_EQ(trubka("Vprum")->text(), "100");
@@ -378,7 +379,7 @@ TEST_F(SettingsTest, RealBindingGetsTheValueAndTheTextOnlyFromTheFile) {
     Fmrvbase->show();
     EXPECT_DOUBLE_EQ(value, -1.5e-7);
     EXPECT_EQ(text, "-1,5E-7");
-    Fmrvbase->M1NasIni1->trigger();
+    child<QAction>(Fmrvbase, "M1NasIni1")->trigger();
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(text.isNull());
     value = 12.5;
@@ -427,7 +428,7 @@ TEST_F(SettingsTest, WindowNeverOpenedKeepsItsLinesAndOneBuiltAfterAResetGetsThe
     zavri();
     EXPECT_EQ(radek(radky(), 155), "x155");
     start();
-    Fmrvbase->M1NasIni1->trigger();
+    child<QAction>(Fmrvbase, "M1NasIni1")->trigger();
     Fmrvbase->Registr()->Pripoj<PozdniOkno>();
     auto* w = Fmrvbase->Registr()->Dej<PozdniOkno>();
     EXPECT_EQ(w->pole->text(), "1450");
@@ -456,7 +457,7 @@ TEST_F(SettingsTest, WholeNumberBindingOfAnotherWindowAndItsAfterReadStep) {
     EXPECT_EQ(density, 2700);
     EXPECT_EQ(name, QString::fromUtf8("Hliník"));
     EXPECT_EQ(order, (QStringList{"19", "after 19", "20"}));
-    Fmrvbase->M1NasIni1->trigger();
+    child<QAction>(Fmrvbase, "M1NasIni1")->trigger();
     EXPECT_EQ(density, 7860);
     EXPECT_EQ(name, "Ocel");
     density = 8900;
@@ -494,7 +495,7 @@ TEST_F(SettingsTest, FileThatCannotBeReadOrWrittenIsReportedAndTheProgramCarries
     ASSERT_EQ(rec.log.size(), 1);
     EXPECT_TRUE(rec.log[0].startsWith("error: "));
     EXPECT_EQ(trubka("Vprum")->text(), "100");
-    Fmrvbase->M1NasIni1->trigger();
+    child<QAction>(Fmrvbase, "M1NasIni1")->trigger();
     EXPECT_EQ(rec.log.size(), 2); // an error, no beep and no success message
     EXPECT_TRUE(rec.log[1].startsWith("error: "));
     zavri();

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 using namespace mervik;
+using test::child;
 
 namespace {
 // The main window of the test, as main() holds it.
@@ -77,8 +78,8 @@ struct PruzinaNastaveni : ::testing::Test {
 TEST_F(PruzinaNastaveni, ButtonAndMenuItemOpenTheSpringWindow) {
     start();
     rec.log.clear();
-    Fmrvbase->Pruziny->click();
-    Fmrvbase->M1VypPruz1->trigger();
+    child<QPushButton>(Fmrvbase, "Pruziny")->click();
+    child<QAction>(Fmrvbase, "M1VypPruz1")->trigger();
     EXPECT_EQ(rec.log, (QStringList{"modal Fpruzina", "modal Fpruzina"}));
 }
 
@@ -86,13 +87,13 @@ TEST_F(PruzinaNastaveni, InputsAndChoicesSurviveARestart) {
     start();
     QDialog* w = otevri();
     ASSERT_NE(w, nullptr);
-    test::child<QLineEdit>(w, "E1pf8")->setText("700");
-    test::child<QLineEdit>(w, "E3pf0")->setText("abc");
-    test::child<QComboBox>(w, "Matpru2")->setCurrentIndex(4);
-    test::child<QRadioButton>(w, "RG2typoka_3")->click();
-    test::child<QLineEdit>(w, "E2ko")->setText("1.01");
-    test::child<QRadioButton>(w, "Lock3Epvd2")->click();
-    test::child<QRadioButton>(w, "RGoprpl_1")->click();
+    child<QLineEdit>(w, "E1pf8")->setText("700");
+    child<QLineEdit>(w, "E3pf0")->setText("abc");
+    child<QComboBox>(w, "Matpru2")->setCurrentIndex(4);
+    child<QRadioButton>(w, "RG2typoka_3")->click();
+    child<QLineEdit>(w, "E2ko")->setText("1.01");
+    child<QRadioButton>(w, "Lock3Epvd2")->click();
+    child<QRadioButton>(w, "RGoprpl_1")->click();
     w->hide();
     zavri();
     const auto l = radky();
@@ -107,36 +108,36 @@ TEST_F(PruzinaNastaveni, InputsAndChoicesSurviveARestart) {
     start();
     w = otevri();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(test::child<QLineEdit>(w, "E1pf8")->text(), "700.000");
-    EXPECT_EQ(test::child<QLineEdit>(w, "E2ko")->text(), "1.01");
-    EXPECT_TRUE(test::child<QRadioButton>(w, "RG2typoka_3")->isChecked());
-    EXPECT_EQ(test::child<QComboBox>(w, "Matpru2")->currentIndex(), 4);
-    EXPECT_EQ(test::child<QLineEdit>(w, "E2g")->text(), "68500");
-    EXPECT_TRUE(test::child<QRadioButton>(w, "Lock3Epvd2")->isChecked());
-    EXPECT_FALSE(test::child<QLineEdit>(w, "E3pvd2")->isHidden());
-    EXPECT_TRUE(test::child<QLineEdit>(w, "E3pvd")->isHidden());
-    EXPECT_TRUE(test::child<QLineEdit>(w, "E1zo")->isHidden());
+    EXPECT_EQ(child<QLineEdit>(w, "E1pf8")->text(), "700.000");
+    EXPECT_EQ(child<QLineEdit>(w, "E2ko")->text(), "1.01");
+    EXPECT_TRUE(child<QRadioButton>(w, "RG2typoka_3")->isChecked());
+    EXPECT_EQ(child<QComboBox>(w, "Matpru2")->currentIndex(), 4);
+    EXPECT_EQ(child<QLineEdit>(w, "E2g")->text(), "68500");
+    EXPECT_TRUE(child<QRadioButton>(w, "Lock3Epvd2")->isChecked());
+    EXPECT_FALSE(child<QLineEdit>(w, "E3pvd2")->isHidden());
+    EXPECT_TRUE(child<QLineEdit>(w, "E3pvd")->isHidden());
+    EXPECT_TRUE(child<QLineEdit>(w, "E1zo")->isHidden());
     // text that is no number reads as 0 and shows so
-    EXPECT_EQ(test::child<QLineEdit>(w, "E3pf0")->text(), "0.000");
+    EXPECT_EQ(child<QLineEdit>(w, "E3pf0")->text(), "0.000");
 }
 
 TEST_F(PruzinaNastaveni, ResetIniBringsBackTheDefaults) {
     start();
     QDialog* w = otevri();
     ASSERT_NE(w, nullptr);
-    test::child<QLineEdit>(w, "E1pf8")->setText("700");
-    test::child<QRadioButton>(w, "RG2typoka_0")->click();
-    test::child<QComboBox>(w, "Matpru3")->setCurrentIndex(5);
-    test::child<QRadioButton>(w, "Lock1Eppv")->click();
+    child<QLineEdit>(w, "E1pf8")->setText("700");
+    child<QRadioButton>(w, "RG2typoka_0")->click();
+    child<QComboBox>(w, "Matpru3")->setCurrentIndex(5);
+    child<QRadioButton>(w, "Lock1Eppv")->click();
     w->hide();
-    Fmrvbase->M1NasIni1->trigger();
+    child<QAction>(Fmrvbase, "M1NasIni1")->trigger();
     w = otevri();
-    EXPECT_EQ(test::child<QLineEdit>(w, "E1pf8")->text(), "600.000");
-    EXPECT_TRUE(test::child<QRadioButton>(w, "RG2typoka_1")->isChecked());
-    EXPECT_EQ(test::child<QLineEdit>(w, "E2ko")->text(), "1.07");
-    EXPECT_EQ(test::child<QComboBox>(w, "Matpru3")->currentIndex(), 2);
-    EXPECT_TRUE(test::child<QRadioButton>(w, "Lock1Epvd")->isChecked());
-    EXPECT_EQ(test::child<QLineEdit>(w, "E3rm")->text(), "1470.0");
+    EXPECT_EQ(child<QLineEdit>(w, "E1pf8")->text(), "600.000");
+    EXPECT_TRUE(child<QRadioButton>(w, "RG2typoka_1")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(w, "E2ko")->text(), "1.07");
+    EXPECT_EQ(child<QComboBox>(w, "Matpru3")->currentIndex(), 2);
+    EXPECT_TRUE(child<QRadioButton>(w, "Lock1Epvd")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(w, "E3rm")->text(), "1470.0");
 }
 
 } // namespace
