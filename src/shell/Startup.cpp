@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "belts/Remeny.h"
 #include "common/Aprox.h"
 #include "ropes/Lano.h"
 #include "shell/Mrvbase.h"
@@ -52,6 +53,7 @@ void VytvorOkna() {
     hotove(Kalkulacka::Prumery, Fprumer);
     hotove(Kalkulacka::Lana, Flano);
     hotove(Kalkulacka::Aprox, Faprox);
+    Fmrvbase->PripojOkno<TFremeny>(Kalkulacka::Remeny);
 }
 
 } // namespace mervik
