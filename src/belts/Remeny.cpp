@@ -225,13 +225,9 @@ QWidget* TFremeny::budZadani() {
     for (int k = 0; k < belts::kPocetKombinaci; ++k) kombinace << u(belts::TextKombinace(k));
     Rtza = skupina("Rtza", "Možné kombinace &zadání rozměrových charakteristik", kombinace, page);
     pravy->addWidget(Rtza);
-    auto* volby = new QHBoxLayout;
     RGdnorm = skupina("RGdnorm", "Normal&izované řemenice",
-                      {u("Ano (přednostní)"), u("Ano (všechny)"), u("Ne")}, page);
-    RGprovoz = skupina("RGprovoz", "&Provozní doba [h/den]", {u("do 10"), u("10 až 16"), u("nad 16")}, page, 2);
-    volby->addWidget(RGdnorm);
-    volby->addWidget(RGprovoz, 0, Qt::AlignTop);
-    pravy->addLayout(volby);
+                      {u("Ano (přednostní)"), u("Ano (všechny)"), u("Ne")}, page, 3);
+    pravy->addWidget(RGdnorm);
     pravy->addStretch();
 
     auto* dolni = new QHBoxLayout;
@@ -250,6 +246,8 @@ QWidget* TFremeny::budZadani() {
     RGtpohuzk = skupina("RGtpohuzk", "Hnací stro&je (úzké ř.)", {"A", "B"}, page, 2);
     Bh2 = otaznik("Bh2", page);
     sNapovedou(RGtpohuzk, Bh2);
+    RGprovoz = skupina("RGprovoz", "&Provozní doba [h/den]", {u("do 10"), u("10 až 16"), u("nad 16")}, page, 2);
+    dolni->addWidget(RGprovoz);
     dolni->addStretch();
     v->addStretch();
     return page;
