@@ -195,6 +195,9 @@ QWidget* TFremeny::budZadani() {
     Bh4 = otaznik("Bh4", page);
     grid->addWidget(Bh4, 7, 2);
     grid->setColumnMinimumWidth(2, 22);
+    // Tab goes from the service factor to its help, then on to the belts
+    setTabOrder(Ec2, Bh4);
+    setTabOrder(Bh4, Epor);
     for (QLineEdit* e : {Eom, Eov, Edm, Edv, Ei}) drzMisto(e);
     levy->addLayout(grid);
 

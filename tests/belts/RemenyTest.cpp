@@ -566,6 +566,13 @@ TEST_F(RemenyTest, CaptionsNamesAndMnemonics) {
     EXPECT_EQ(profil()->accessibleName(), u("Typ řemenu"));
     EXPECT_EQ(l("Lp1")->accessibleDescription(), u("Výkon na 1 řemen v daných podmínkách [kW]"));
     EXPECT_EQ(g("Rtza")->Button(7)->text(), u("Otáčky n2, výpočtový průměr hnací řemenice dp a převodový poměr i"));
+    auto poTabu = [](QWidget* w) {
+        do w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    EXPECT_EQ(poTabu(e("Ec2")), b("Bh4"));
+    EXPECT_EQ(poTabu(b("Bh4")), e("Epor"));
 
     // every button, caption and group carries its own Alt letter
     std::map<QChar, QString> pismena;
