@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "belts/Remeny.h"
 #include "chains/Retez.h"
 #include "common/Aprox.h"
 #include "ropes/Lano.h"
@@ -52,6 +53,7 @@ TFmrvbase* VytvorOkna() {
     Fmrvbase->PripojOkno<TFaprox>(Kalkulacka::Aprox);
     Fmrvbase->PripojOkno<TFpruzina>(Kalkulacka::Pruziny);
     Fmrvbase->PripojOkno<TFretez>(Kalkulacka::Retezy);
+    Fmrvbase->PripojOkno<TFremeny>(Kalkulacka::Remeny);
     return Fmrvbase;
 }
 

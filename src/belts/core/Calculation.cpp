@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace mervik::belts {
 
@@ -244,6 +245,23 @@ VysledekVypoctu VypocetRemenu(const ZadaniRemenu& z) {
     if (!VsechnaKonecna(r)) return Chyba(kZpravaZadani);
     vysledek.ok = true;
     return vysledek;
+}
+
+std::string Kontrola(const ZadaniRemenu& z) {
+    const ZadaneVeliciny dane = VelicinyKombinace(z.kombinace);
+    const std::pair<bool, double> vstupy[] = {{dane.n1, z.n1}, {dane.n2, z.n2}, {dane.dp, z.dp}, {dane.Dp, z.Dp},
+                                              {dane.i, z.i},   {true, z.ap},    {true, z.P},     {true, z.c2}};
+    for (const auto& [dano, x] : vstupy)
+        if (dano && x < 0) return kZpravaZadani;
+    if (z.z < 1) return kZpravaZadani;
+    return {};
+}
+
+bool VysledkyVRozsahu(const VysledkyRemenu& r) {
+    for (double x : {r.dp, r.Dp, r.n1, r.n2, r.i, r.v, r.Lp, r.Ln, r.a, r.beta, r.Pr, r.Pc, r.rez, r.x, r.y, r.fb,
+                     r.F, r.de1, r.de2, r.amin, r.amax, r.Fmin, r.Fmax})
+        if (!(std::fabs(x) <= kMezVysledku)) return false;
+    return true;
 }
 
 } // namespace mervik::belts

@@ -99,4 +99,19 @@ Posuny UrciPosuny(KategorieRemenu kategorie, double Ln);
 
 VysledekVypoctu VypocetRemenu(const ZadaniRemenu& zadani);
 
+// A typed value beyond this magnitude does not fit its field: the window takes it as
+// out of range. Results beyond kMezVysledku are refused the same way.
+inline constexpr double kMezZadani = 1e9;
+inline constexpr double kMezVysledku = 1e12;
+inline const std::string kZpravaMimoRozsah = "Zadané hodnoty jsou mimo rozsah výpočtu. Zkontroluj zadání !";
+
+// The inputs describe no drive: a negative speed, diameter, ratio (of those the
+// combination takes), centre distance, power or service factor, or less than one belt.
+// Empty when they do; otherwise the message to show. Zeros are left to the
+// calculation, which refuses them on their own.
+std::string Kontrola(const ZadaniRemenu& zadani);
+
+// Every result the window and the report show is within kMezVysledku.
+bool VysledkyVRozsahu(const VysledkyRemenu& vysledky);
+
 } // namespace mervik::belts
