@@ -7,6 +7,7 @@
 #include "Start.h"
 #include "bare/Holy.h"
 
+#include "belts/Remeny.h"
 #include "chains/Retez.h"
 #include "common/Aprox.h"
 #include "ropes/Lano.h"
@@ -76,6 +77,7 @@ KONSTRUKCE(TFlano);
 KONSTRUKCE(TFprumer);
 KONSTRUKCE(TFretez);
 KONSTRUKCE(TFpruzina);
+KONSTRUKCE(TFremeny);
 
 void HolyDialogKonstrukce(benchmark::State& state) {
     for (auto _ : state) {
@@ -140,7 +142,7 @@ const Kalkulacka kKalkulacky[] = {
     {"rozvin_l", "Rozvin", "Lo", true},         {"obecny_ohyb", "Ohyb", "Ostr", true},
     {"prumery", "Prumery", "Vypocet"},         {"lana", "Blana", "Vypocet"},
     {"aprox", "Baprox", "Bvypoc"},            {"retezy", "Bretez", "Vypocet"},
-    {"pruziny", "Pruziny", "Vypocet", true},
+    {"pruziny", "Pruziny", "Vypocet", true}, {"remeny", "Bremen", "Vypocet"},
 };
 
 // Opens the calculator through the main window and hands it to work while
