@@ -546,8 +546,10 @@ void TFremeny::VypocetClick() {
                             text(Epor)},
                            zadani_,
                            v.vysledky};
-    PovolTisk(true);
+    // the page first: the field that had the focus is left by it, and that
+    // leaving must not take back the print buttons of this computation
     Zalozky->setCurrentWidget(TSvysl);
+    PovolTisk(true);
 }
 
 void TFremeny::NulujVysledky() {

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,6 +102,18 @@ TEST_F(RemenyTest, TheWorkedExampleGivesItsResults) {
     EXPECT_TRUE(tiskPovolen());
     EXPECT_EQ(stranka(), "TSvysl");
     EXPECT_TRUE(test::child<QLabel>(&w, "Lodhad")->isHidden()) << "B is rated by the standard";
+}
+
+TEST_F(RemenyTest, EnterInAFieldComputesAndLeavesPrintingOn) {
+    QApplication::setActiveWindow(&w);
+    zalozky()->setCurrentIndex(0);
+    e("Eom")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(e("Eom")->hasFocus());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(e("Eom"), &enter);
+    EXPECT_EQ(stranka(), "TSvysl");
+    EXPECT_EQ(vysledky(), kVysledkyPrikladu);
+    EXPECT_TRUE(tiskPovolen());
 }
 
 TEST_F(RemenyTest, OneBeltIsNotEnoughAndTheNextGoodDriveIsGreenAgain) {
