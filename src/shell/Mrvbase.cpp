@@ -9,10 +9,12 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace mervik {
@@ -184,7 +186,14 @@ void TFmrvbase::obnovDleRamu() {
     if (!obnova_) return;
     ramObnovy_ = outerHeight() - clientHeight();
     const auto p = shell::PolohaHlavnihoOkna(*obnova_, outerHeight(), clientHeight(), Panel1->height());
-    move(p.left, p.top);
+    // the stored position may lie off every screen: the frame stays visible
+    std::vector<shell::Plocha> screens;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect r = s->availableGeometry();
+        screens.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    const auto q = shell::NaObrazovku(p, frameGeometry().width(), outerHeight(), screens);
+    move(q.left, q.top);
 }
 
 bool TFmrvbase::event(QEvent* event) {
