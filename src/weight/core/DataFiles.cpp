@@ -50,13 +50,16 @@ bool CtiPlochu(std::string_view text, double& plocha) {
 VysledekCteni NactiMat(const std::string& soubor, std::vector<Material>& seznam) {
     seznam.clear();
     std::vector<std::string> radky;
-    if (!CtiRadky(soubor, radky).ok) return chybi(soubor);
+    const TextFileResult r = CtiRadky(soubor, radky);
+    if (!r.ok) return chybi(soubor);
     for (size_t i = 0; i < radky.size(); i += 2) {
         Material m;
         m.nazev = radky[i];
         // a name without its density line, or with one that is no whole
         // number, ends the reading; the entry is not offered half read
         if (i + 1 >= radky.size() || !CtiHustotu(radky[i + 1], m.hustota)) return chybi(soubor);
+        // a last density without its line end may be cut: 2 of 2700
+        if (r.bezKonceRadku && i + 2 == radky.size()) return chybi(soubor);
         seznam.push_back(std::move(m));
     }
     return {};
