@@ -4,8 +4,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -79,10 +77,21 @@ bool JeDocasnySoubor(std::string_view name, std::string_view targetName) {
 
 TextFileResult CtiBajty(const std::string& path, std::string& bytes) {
     bytes.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, "Soubor " + path + " nelze otevřít pro čtení."};
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return {false, "Chyba při čtení souboru " + path + "."};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {false, "Soubor " + path + " nelze otevřít pro čtení."};
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) { // a directory, too
+            ::close(fd);
+            bytes.clear();
+            return {false, "Chyba při čtení souboru " + path + "."};
+        }
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
     return {true, {}};
 }
 

@@ -228,3 +228,12 @@ TEST(TextFile, TellsWhenTheLastLineHasNoLineEnd) {
         EXPECT_EQ(r.bezKonceRadku, c.cut) << c.bytes;
     }
 }
+
+TEST(TextFile, DirectoryIsAReadError) {
+    TempDir d;
+    std::vector<std::string> lines{"old"};
+    auto r = CtiRadky(d.path.string(), lines);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_TRUE(lines.empty());
+}
