@@ -8,6 +8,7 @@
 #include "shell/core/IniFormat.h"
 #include "shell/core/Placement.h"
 #include "shell/core/ShellValues.h"
+#include "shell/core/Zaloha.h"
 
 #include <QAction>
 #include <QFrame>
@@ -153,8 +154,12 @@ bool InicialLoad() {
         return false;
     }
     if (lines.empty() || lines[0] != shell::kHlavickaNastaveni) {
-        // another program's or version's file: replaced at the next save
+        // another program's or version's file: replaced at the next save,
+        // so what it holds is kept beside it and the user is told
+        const shell::Zaloha z = shell::ZalohujCiziNastaveni(soubor);
         InicialSet();
+        Sluzby().Beep();
+        Sluzby().Message(Fmrvbase, QString::fromStdString(z.zprava));
         return true;
     }
     std::string error;
