@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Mervik: set up, build, run, test.
 #   ./mervik.sh run    build and start the program
-#   ./mervik.sh test   build and run every test headless
+#   ./mervik.sh test   build and run every test headless, then again under ASan and UBSan
 #   ./mervik.sh bench [options]  build and run the benchmarks (Google Benchmark options)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -44,8 +44,12 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    build debug
-    QT_QPA_PLATFORM=offscreen ctest --preset debug -j "$(nproc)"
+    # The whole suite twice: the debug build, then under ASan and UBSan,
+    # where any sanitizer report fails the run.
+    for preset in debug sanitize; do
+      build "$preset"
+      QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$(nproc)"
+    done
     ;;
   bench)
     install_missing

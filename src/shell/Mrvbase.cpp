@@ -17,10 +17,12 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -282,7 +284,14 @@ void TFmrvbase::obnovDleRamu() {
     if (!obnova_) return;
     ramObnovy_ = outerHeight() - clientHeight();
     const auto p = shell::PolohaHlavnihoOkna(*obnova_, outerHeight(), clientHeight(), Panel1->height());
-    move(p.left, p.top);
+    // the stored position may lie off every screen: the frame stays visible
+    std::vector<shell::Plocha> screens;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect r = s->availableGeometry();
+        screens.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    const auto q = shell::NaObrazovku(p, frameGeometry().width(), outerHeight(), screens);
+    move(q.left, q.top);
 }
 
 bool TFmrvbase::event(QEvent* event) {

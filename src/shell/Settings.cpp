@@ -9,6 +9,7 @@
 #include "shell/core/IniFormat.h"
 #include "shell/core/Placement.h"
 #include "shell/core/ShellValues.h"
+#include "shell/core/Zaloha.h"
 
 #include <QAction>
 #include <QFrame>
@@ -185,8 +186,12 @@ bool InicialLoad() {
         return false;
     }
     if (lines.empty() || lines[0] != shell::kHlavickaNastaveni) {
-        // another program's or version's file: replaced at the next save
+        // another program's or version's file: replaced at the next save,
+        // so what it holds is kept beside it and the user is told
+        const shell::Zaloha z = shell::ZalohujCiziNastaveni(soubor);
         InicialSet();
+        Sluzby().Beep();
+        Sluzby().Message(hlavni(), QString::fromStdString(z.zprava));
         return true;
     }
     std::string error;

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 using namespace mervik::help;
 
@@ -132,6 +135,24 @@ TEST(HelpRequest, ReadsTheFileInCodePage1250) {
     const NactenaNapoveda chybi = NactiNapovedu("/nikde/neni/Mervik2.hlp");
     EXPECT_FALSE(chybi.ok);
     EXPECT_NE(chybi.chyba.find("/nikde/neni/Mervik2.hlp"), std::string::npos);
+}
+
+// A help file edited in a modern editor: UTF-8 with a byte-order mark. The
+// mark must not hide the first topic line.
+TEST(HelpRequest, ReadsAFileWithAByteOrderMarkAsUtf8) {
+    const auto cesta = std::filesystem::temp_directory_path() /
+                       ("mervik_help_bom_" + std::to_string(::getpid()) + ".hlp");
+    {
+        std::ofstream f(cesta, std::ios::binary);
+        f << "\xEF\xBB\xBF@topic obsah 1\r\n@title V\xC3\xBDpo\xC4\x8D" "et pru\xC5\xBEin\r\n\xC5\x98" "et\xC4\x9Bz\r\n";
+    }
+    const NactenaNapoveda n = NactiNapovedu(cesta.string());
+    std::filesystem::remove(cesta);
+    ASSERT_TRUE(n.ok);
+    ASSERT_EQ(n.napoveda.temata.size(), 1u);
+    EXPECT_EQ(n.napoveda.NajdiKontext(1), n.napoveda.Obsah());
+    EXPECT_EQ(n.napoveda.Obsah()->nazev, "Výpočet pružin");
+    EXPECT_EQ(n.napoveda.Obsah()->text.at(0).text, "Řetěz");
 }
 
 TEST(HelpRequest, HistoryGoesBackAndForward) {

@@ -195,12 +195,18 @@ TEST_F(InstallTest, InstalledViewerOpensTheInstalledHelpFile) {
     prvni.setProcessEnvironment(env);
     prvni.start(Prohlizec(), {help, "contents"});
     ASSERT_TRUE(prvni.waitForStarted(10000));
+    // the socket lies in the viewer's runtime directory, not in this test's
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(env.value("XDG_RUNTIME_DIR")));
+    const QString server = mervik::help::JmenoServeruPro(help);
+    if (runtime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", runtime);
     QElapsedTimer t;
     t.start();
     bool listens = false;
     while (!listens && t.elapsed() < 20000 && prvni.state() == QProcess::Running) {
         QLocalSocket s;
-        s.connectToServer(mervik::help::JmenoServeruPro(help));
+        s.connectToServer(server);
         listens = s.waitForConnected(200);
         if (!listens) QThread::msleep(50);
     }

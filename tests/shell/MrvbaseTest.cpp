@@ -9,12 +9,15 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 #include <QLineEdit>
 
 #include <QDialog>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using namespace mervik;
 using test::child;
@@ -109,4 +112,24 @@ TEST_F(MrvbaseTest, ClosingPlacesTheCalculatorsAndRunsTheCloseStep) {
     Fmrvbase->close();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(oknoTrubek()->pos().x(), Fmrvbase->frameGeometry().left());
+}
+
+// Positions from the settings file: far off the screen or at the limits of int.
+TEST_F(MrvbaseTest, RestoredMainWindowStaysOnTheScreen) {
+    Fmrvbase->show();
+    const QRect screen = Fmrvbase->screen()->availableGeometry();
+    const QPoint cases[] = {{30000, 30000}, {-30000, -30000}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN},
+                            {INT_MAX, INT_MIN}, {0, INT_MAX - 50}};
+    for (const QPoint& c : cases) {
+        Fmrvbase->ObnovPolohu(c.x(), c.y());
+        const QRect frame = Fmrvbase->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << c.x() << "," << c.y() << " -> " << frame.x() << "," << frame.y();
+    }
+    // a position on the screen is kept as it is
+    Fmrvbase->move(60, 40);
+    Fmrvbase->UmistiOstatni();
+    const QPoint calc = oknoTrubek()->pos();
+    Fmrvbase->move(0, 0);
+    Fmrvbase->ObnovPolohu(calc.x(), calc.y());
+    EXPECT_EQ(Fmrvbase->frameGeometry().topLeft(), QPoint(60, 40));
 }

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -194,7 +195,10 @@ TEST_F(SettingsTest, ForeignHeaderGivesTheDefaultsAndLeavesTheFileUntilTheSave) 
     zapis(l);
     const std::string pred = bajty();
     start();
-    EXPECT_TRUE(rec.log.isEmpty());
+    // the user's values are kept beside it before the defaults replace them
+    ASSERT_EQ(rec.log.size(), 2);
+    EXPECT_EQ(rec.log[0], "beep");
+    EXPECT_TRUE(rec.log[1].startsWith("message: ") && rec.log[1].contains("Mervik.ini.bak")) << rec.log[1].toStdString();
     EXPECT_EQ(trubka("Vprum")->text(), "100");
     EXPECT_EQ(PismoTiskarny().nazev, "Courier New");
     EXPECT_EQ(Fmrvbase->frameGeometry().topLeft(), QPoint(0, 0));
@@ -205,6 +209,8 @@ TEST_F(SettingsTest, ForeignHeaderGivesTheDefaultsAndLeavesTheFileUntilTheSave) 
     EXPECT_EQ(po[0], shell::kHlavickaNastaveni);
     EXPECT_EQ(radek(po, 82), "100");
     EXPECT_EQ(radek(po, 5), "9");
+    std::ifstream zaloha("Mervik.ini.bak", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(zaloha), {}), pred);
 }
 
 TEST_F(SettingsTest, RadioLineIsClampedIntoTheGroupAndClicksOnlyOnChange) {
@@ -501,6 +507,49 @@ TEST_F(SettingsTest, FileThatCannotBeReadOrWrittenIsReportedAndTheProgramCarries
     zavri();
     EXPECT_EQ(rec.log.size(), 3);
     EXPECT_TRUE(fs::is_directory(fs::path(kSoubor) / "inner"));
+}
+
+// Files that are not the program's: kept as Mervik.ini.bak once, one message,
+// the defaults in place, a complete file at the close.
+TEST_F(SettingsTest, FileThatIsNotTheProgramsIsKeptAsBak) {
+    const std::string cases[] = {"", std::string("\x00\x01garbage\xFF", 11), "[General]\r\ngeometry=@ByteArray(1)\r\n",
+                                 "\xEF\xBB\xBFJin\xC3\xBD program\r\n40\r\n"};
+    for (const std::string& c : cases) {
+        SCOPED_TRACE(c);
+        fs::remove("Mervik.ini.bak");
+        std::ofstream("Mervik.ini", std::ios::binary | std::ios::trunc) << c;
+        rec.log.clear();
+        start();
+        ASSERT_EQ(rec.log.size(), 2);
+        EXPECT_EQ(rec.log[0], "beep");
+        EXPECT_TRUE(rec.log[1].contains("Mervik.ini.bak")) << rec.log[1].toStdString();
+        EXPECT_EQ(trubka("Vprum")->text(), "100");
+        zavri();
+        EXPECT_EQ(radky().size(), 163u);
+        EXPECT_EQ(radky()[0], shell::kHlavickaNastaveni);
+        std::ifstream zaloha("Mervik.ini.bak", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(zaloha), {}), c);
+        // the next start finds the program's own file: no message
+        rec.log.clear();
+        start();
+        EXPECT_TRUE(rec.log.isEmpty()) << rec.log.join("\n").toStdString();
+        konec();
+    }
+}
+
+// A settings file saved by a modern editor as UTF-8 with a byte-order mark
+// is the program's own: its values load, and the save writes code page 1250.
+TEST_F(SettingsTest, Utf8FileWithAByteOrderMarkLoads) {
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const auto& l : jinySoubor()) bytes += l + "\r\n";
+    std::ofstream("Mervik.ini", std::ios::binary | std::ios::trunc) << bytes;
+    start();
+    EXPECT_TRUE(rec.log.isEmpty()) << rec.log.join("\n").toStdString();
+    EXPECT_EQ(trubka("Silste")->text(), QString::fromUtf8("Žluťoučký kůň"));
+    zavri();
+    EXPECT_FALSE(fs::exists("Mervik.ini.bak"));
+    EXPECT_EQ(bajty().substr(0, 35), "Inicializa\xE8n\xED soubor Mervik V 2.0\r\n");
+    EXPECT_EQ(radek(radky(), 83), "Žluťoučký kůň");
 }
 
 #include "SettingsTest.moc"

@@ -190,35 +190,80 @@ TEST(NactiPevnost, TheIndexIsNeverReset) {
     EXPECT_EQ(std::count(p.begin(), p.end(), 2500), 0);
 }
 
-TEST(NactiPevnost, StopsWhereTheFileEnds) {
+// A block that ends early gives the message and nothing of itself.
+TEST(NactiPevnost, BlockThatEndsEarlyGivesTheMessage) {
     TempDir t;
     const std::string f = t.soubor("Prudraty.txt");
+    const struct {
+        const char* popis;
+        std::vector<std::string> radky;
+    } cases[] = {
+        {"the last pair lacks its Rm line, no separator", {"*****", "A", "0.5", "80000", "7800", "0.4", "2100", "3.0"}},
+        {"no separator after the pairs", {"*****", "A", "0.5", "80000", "7800", "0.4", "2100"}},
+        {"the file ends in the head", {"*****", "A", "0.55"}},
+        {"the file ends after the name", {"*****", "A"}},
+        {"the file ends at the separator", {"*****"}},
+        {"a separator in the head", {"*****", "A", "0.5", "80000", "*****", "B", "0.5", "1", "1", "*****"}},
+        {"a dmax without its Rm before the separator",
+         {"*****", "A", "0.5", "80000", "7800", "0.4", "2100", "3.0", "*****", "Konec souboru"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popis);
+        ASSERT_TRUE(PisRadky(f, c.radky).ok);
+        TabulkaPevnosti p;
+        NastavPevnost(p, 1420);
+        DataPruziny d;
+        d.d = 0.3;
+        d.PomerTauDm = 0.3;
+        d.G = 1;
+        d.ro = 2;
+        d.Rm = 1420;
+        VysledekCteni r = NactiPevnost(f, 1, p, d);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.chyba, "Chybí soubor Prudraty.txt");
+        for (double x : p) EXPECT_EQ(x, -1);
+        EXPECT_EQ(d.PomerTauDm, 0.3);
+        EXPECT_EQ(d.G, 1);
+        EXPECT_EQ(d.ro, 2);
+        EXPECT_EQ(d.Rm, 1420);
+    }
+
+    // a block closed by the last line of the file is whole
+    ASSERT_TRUE(PisRadky(f, {"*****", "A", "0.5", "80000", "7800", "0.4", "2100", "*****"}).ok);
     TabulkaPevnosti p;
     DataPruziny d;
-    d.d = 0.5;
-
-    // The last pair lacks its Rm line and no separator closes the block.
-    ASSERT_TRUE(PisRadky(f, {"*****", "A", "0.5", "80000", "7800", "0.4", "2100", "3.0"}).ok);
+    d.d = 0.3;
     ASSERT_TRUE(NactiPevnost(f, 1, p, d).ok);
     EXPECT_EQ(p[Index(0.4)], 2100);
-    EXPECT_EQ(p[Index(0.45)], -1);
-    EXPECT_EQ(d.Rm, -1);
-
-    // The file ends inside the head of the block: what was read stays.
-    d.G = 1;
-    d.ro = 2;
-    ASSERT_TRUE(PisRadky(f, {"*****", "A", "0.55"}).ok);
-    ASSERT_TRUE(NactiPevnost(f, 1, p, d).ok);
-    EXPECT_EQ(d.PomerTauDm, 0.55);
-    EXPECT_EQ(d.G, 1);
-    EXPECT_EQ(d.ro, 2);
-    for (double r : p) EXPECT_EQ(r, -1);
+    EXPECT_EQ(d.Rm, 2100);
 
     // No such material: nothing but the cleared table.
     d.PomerTauDm = 0.3;
     ASSERT_TRUE(NactiPevnost(f, 5, p, d).ok);
     EXPECT_EQ(d.PomerTauDm, 0.3);
     for (double r : p) EXPECT_EQ(r, -1);
+}
+
+TEST(Konkretni, NameOnTheLastLineIsNotListed) {
+    TempDir t;
+    const std::string f = t.soubor("Prudraty.txt");
+    // the end marker cut by a failed copy
+    ASSERT_TRUE(PisRadky(f, {"*****", "A", "0.5", "1", "1", "*****", "Konec sou"}).ok);
+    std::vector<std::string> nazvy;
+    VysledekCteni r = Konkretni(f, nazvy);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.chyba, "Chybí soubor Prudraty.txt");
+    EXPECT_EQ(nazvy, std::vector<std::string>{"A"});
+}
+
+TEST(Konkretni, FileWithAByteOrderMarkReadsAsUtf8) {
+    TempDir t;
+    const std::string f = t.soubor("Prudraty.txt");
+    std::ofstream(f, std::ios::binary | std::ios::trunc)
+        << "\xEF\xBB\xBF*****\r\nDr\xC3\xA1t \xC5\xBElut\xC3\xBD\r\n0.5\r\n1\r\n1\r\n*****\r\nKonec souboru\r\n";
+    std::vector<std::string> nazvy;
+    ASSERT_TRUE(Konkretni(f, nazvy).ok);
+    EXPECT_EQ(nazvy, std::vector<std::string>{"Drát žlutý"});
 }
 
 TEST(NactiPevnost, UnreadableFileLeavesTheTableUndefined) {

@@ -250,3 +250,41 @@ TEST_F(DataFilesTest, CrLfAndCodePage1250OnDisk) {
     EXPECT_TRUE(NactiSeznam(p, klic, v).ok);
     EXPECT_EQ(oznaceni(v), (std::vector<std::string>{"Tyč čtvercová"}));
 }
+
+// A file cut by a failed copy or a full disk: the last line lacks its line end.
+TEST_F(DataFilesTest, MaterialFileCutInItsLastLine) {
+    const struct {
+        const char* popis;
+        const char* bytes;
+        bool ok;
+        std::vector<std::string> nazvy;
+    } cases[] = {
+        {"cut in the density", "Ocel\r\n7860\r\nHlin\xEDk\r\n2", false, {"Ocel"}},
+        {"cut in the name", "Ocel\r\n7860\r\nHli", false, {"Ocel"}},
+        {"cut in the line end", "Ocel\r\n7860\r\nHlin\xEDk\r\n2700\r", false, {"Ocel"}},
+        {"whole", "Ocel\r\n7860\r\nHlin\xEDk\r\n2700\r\n", true, {"Ocel", "Hliník"}},
+        {"whole, LF alone", "Ocel\n7860\n", true, {"Ocel"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Material> m;
+        auto r = NactiMat(bajty("Material.txt", c.bytes), m);
+        EXPECT_EQ(r.ok, c.ok) << c.popis;
+        if (!c.ok) {
+            EXPECT_EQ(r.zprava, "Chybí soubor Material.txt") << c.popis;
+        }
+        EXPECT_EQ(nazvy(m), c.nazvy) << c.popis;
+    }
+}
+
+// What a modern editor saves: UTF-8 with a byte-order mark.
+TEST_F(DataFilesTest, FilesWithAByteOrderMarkReadAsUtf8) {
+    std::vector<Material> m;
+    EXPECT_TRUE(NactiMat(bajty("Material.txt", "\xEF\xBB\xBFHlin\xC3\xADk\r\n2700\r\nM\xC4\x9B\xC4\x8F\r\n8930\r\n"), m).ok);
+    EXPECT_EQ(nazvy(m), (std::vector<std::string>{"Hliník", "Měď"}));
+
+    // the key on the first line still matches
+    std::string klic = "Uzivatel";
+    std::vector<Velikost> v;
+    EXPECT_TRUE(NactiSeznam(bajty("Profily.txt", "\xEF\xBB\xBFUzivatel\r\nTy\xC4\x8D\r\n1,5\r\n*****\r\n"), klic, v).ok);
+    EXPECT_EQ(oznaceni(v), std::vector<std::string>{"Tyč"});
+}

@@ -4,10 +4,15 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mervik::help {
 
@@ -20,17 +25,50 @@ QString Uzivatel() {
     if (u.isEmpty()) u = QDir(QDir::homePath()).dirName();
     return u;
 }
+
+// A directory (not a link) of this user that no one else may enter.
+bool Soukromy(const QByteArray& cesta) {
+    struct stat st {};
+    return ::lstat(cesta.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
 } // namespace
 
+QString AdresarSoketu(const QString& xdgRuntimeDir, const QString& tempDir) {
+    if (!xdgRuntimeDir.isEmpty() && QDir::isAbsolutePath(xdgRuntimeDir) && Soukromy(QFile::encodeName(xdgRuntimeDir)))
+        return QDir::cleanPath(xdgRuntimeDir);
+    if (tempDir.isEmpty()) return {};
+    const QString vlastni = QDir::cleanPath(tempDir) + "/mervik-" + QString::number(::geteuid());
+    const QByteArray c = QFile::encodeName(vlastni);
+    ::mkdir(c.constData(), 0700);
+    struct stat st {};
+    // ours but opened up: closed again; anyone else's is never used
+    if (::lstat(c.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077))
+        ::chmod(c.constData(), 0700);
+    return Soukromy(c) ? vlastni : QString();
+}
+
 QString JmenoServeruPro(const QString& souborNapovedy) {
+    const QString adresar = AdresarSoketu(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
+    if (adresar.isEmpty()) return {};
     const QString cesta = souborNapovedy.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(souborNapovedy).absoluteFilePath());
-    return QString::fromStdString(JmenoServeru(Uzivatel().toStdString(), cesta.toStdString()));
+    return adresar + "/" + QString::fromStdString(JmenoServeru(Uzivatel().toStdString(), cesta.toStdString()));
+}
+
+bool JeToTentyzUzivatel(qintptr socketDescriptor) {
+    ucred cred {};
+    socklen_t delka = sizeof cred;
+    if (::getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &delka) != 0) return false;
+    return delka == sizeof cred && cred.uid == ::geteuid();
 }
 
 bool PredejBezicimu(const QString& jmeno, const QStringList& argumenty, QString* odpoved, int cekatMs) {
+    if (jmeno.isEmpty()) return false;
     QLocalSocket s;
     s.connectToServer(jmeno);
     if (!s.waitForConnected(1000)) return false;
+    // the help file's path and the topic are for no one else
+    if (!JeToTentyzUzivatel(s.socketDescriptor())) return false;
     QByteArray data;
     {
         QDataStream out(&data, QIODevice::WriteOnly);
@@ -68,6 +106,7 @@ Server::Server(const QString& jmeno, Obsluha obsluha, QObject* parent)
 
 bool Server::Spust(const QStringList& argumenty, bool* predano, QString* odpoved) {
     *predano = false;
+    if (jmeno_.isEmpty()) return false;
     if (server_->listen(jmeno_)) return true;
     if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
     if (PredejBezicimu(jmeno_, argumenty, odpoved)) {
@@ -81,6 +120,12 @@ bool Server::Spust(const QStringList& argumenty, bool* predano, QString* odpoved
 void Server::NovePripojeni() {
     while (QLocalSocket* s = server_->nextPendingConnection()) {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        // another user's request is not shown, nor answered
+        if (!JeToTentyzUzivatel(s->socketDescriptor())) {
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         connect(s, &QLocalSocket::readyRead, this, [this, s] { Cti(s); });
         if (s->bytesAvailable() > 0) Cti(s);
     }

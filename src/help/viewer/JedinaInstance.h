@@ -13,11 +13,22 @@ class QLocalSocket;
 
 namespace mervik::help {
 
-// The local server name for this user and help file (path as given).
+// The directory of the server's socket: $XDG_RUNTIME_DIR when it is this
+// user's own and private, otherwise the directory mervik-<uid> in tempDir,
+// made private (0700) and this user's. Empty when neither can be had; then
+// every viewer shows its own request.
+QString AdresarSoketu(const QString& xdgRuntimeDir, const QString& tempDir);
+
+// The socket path for this user and help file (path as given), in
+// AdresarSoketu of the environment; empty when there is no such directory.
 QString JmenoServeruPro(const QString& souborNapovedy);
 
+// Whether the process at the other end of a connected local socket runs as
+// this user.
+bool JeToTentyzUzivatel(qintptr socketDescriptor);
+
 // Sends the request to the viewer listening under the name; true when it
-// answered. The answer is the topic it shows (see Odpoved).
+// answered. A server of another user gets nothing. The answer is the topic it shows (see Odpoved).
 bool PredejBezicimu(const QString& jmeno, const QStringList& argumenty, QString* odpoved, int cekatMs = 5000);
 
 class Server : public QObject {

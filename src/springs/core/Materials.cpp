@@ -68,6 +68,8 @@ VysledekCteni Konkretni(const std::string& cesta, std::vector<std::string>& nazv
         // The end marker closes the list; a block after it would not match
         // the separator count the loader uses.
         if (nazev == KonecSouboru) break;
+        // a name on the last line has no values, and may be a cut end marker
+        if (j + 1 >= radky.size()) return {false, ChybiSouborDratu};
         nazvy.push_back(nazev);
     }
     return {true, {}};
@@ -88,22 +90,33 @@ VysledekCteni NactiPevnost(const std::string& cesta, int CisloMaterialu, Tabulka
         ++j;
     }
     if (nalezeno == CisloMaterialu && CisloMaterialu > 0) {
+        // A block that ends early (a value line missing, no separator after
+        // its pairs) gives nothing of it: the message, the table undefined.
+        const VysledekCteni neuplny{false, ChybiSouborDratu};
+        auto hodnota = [&](double& v) {
+            if (j >= n || radky[j] == Oddelovac) return false;
+            v = CtiCislo(radky[j++]);
+            return true;
+        };
+        double pomer = 0, G = 0, ro = 0;
         ++j; // the name
-        if (j < n) data.PomerTauDm = CtiCislo(radky[j++]);
-        if (j < n) data.G = CtiCislo(radky[j++]);
-        if (j < n) data.ro = CtiCislo(radky[j++]);
+        if (j > n || !hodnota(pomer) || !hodnota(G) || !hodnota(ro)) return neuplny;
         // Pairs of dmax and Rm; k runs on across pairs, so each pair covers the
         // standard diameters from where the previous one stopped up to its dmax.
+        TabulkaPevnosti pevnost = PrazdnaPevnost();
         size_t k = 0;
-        while (j + 1 < n) {
-            const std::string& a = radky[j];
-            const std::string& b = radky[j + 1];
-            j += 2;
-            if (a == Oddelovac) break;
-            const double dmax = CtiCislo(a);
-            const double R = CtiCislo(b);
-            while (k < PrumeryDratu.size() && PrumeryDratu[k] <= dmax) PevnostDratu[k++] = R;
+        for (;;) {
+            if (j >= n) return neuplny;
+            if (radky[j] == Oddelovac) break;
+            const double dmax = CtiCislo(radky[j++]);
+            double R = 0;
+            if (!hodnota(R)) return neuplny;
+            while (k < PrumeryDratu.size() && PrumeryDratu[k] <= dmax) pevnost[k++] = R;
         }
+        PevnostDratu = pevnost;
+        data.PomerTauDm = pomer;
+        data.G = G;
+        data.ro = ro;
     }
     data.Rm = UrciRm(PevnostDratu, data.d);
     return {true, {}};

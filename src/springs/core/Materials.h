@@ -61,13 +61,18 @@ struct VysledekCteni {
     std::string chyba; // Czech
 };
 
-// The names of the file's materials in file order (the list texts).
+// The names of the file's materials in file order (the list texts). A name
+// on the last line of the file, with no values after it, is not listed and
+// gives the missing-file message; the names before it stay.
 VysledekCteni Konkretni(const std::string& cesta, std::vector<std::string>& nazvy);
 
 // Loads material number CisloMaterialu (1-based, in file order): its TauDm/Rm,
 // G and ro into data, its strengths into PevnostDratu, then data.Rm :=
 // UrciRm(data.d). PevnostDratu is cleared to -1 first, so a file that cannot be
-// read leaves it undefined; a file that ends early stops the reading there.
+// read leaves it undefined. A block that ends early (the file ends, or a
+// separator comes, before its three values, an Rm line or the separator that
+// closes its pairs) gives the missing-file message, leaves data as it was and
+// the table undefined. A number beyond the file's blocks finds nothing.
 VysledekCteni NactiPevnost(const std::string& cesta, int CisloMaterialu, TabulkaPevnosti& PevnostDratu,
                            DataPruziny& data);
 

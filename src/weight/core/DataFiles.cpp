@@ -35,17 +35,28 @@ bool CtiSekci(const std::string& soubor, const std::string& klic, std::vector<st
     if (!in) return false;
     std::string line;
     bool uvnitr = false;
+    bool prvni = true;
+    // a file saved by a modern editor as UTF-8 starts with its mark
+    bool utf8 = false;
+    auto dekoduj = [&utf8](const std::string& l) { return utf8 ? l : Cp1250ToUtf8(l); };
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (prvni) {
+            prvni = false;
+            if (line.rfind("\xEF\xBB\xBF", 0) == 0) {
+                utf8 = true;
+                line.erase(0, 3);
+            }
+        }
         if (!uvnitr) {
             if (line.size() > klic.size() || 3 * line.size() < klic.size()) continue;
             if (!line.empty() && static_cast<unsigned char>(line[0]) < 0x80 && line[0] != klic[0]) continue;
-            if (Cp1250ToUtf8(line) != klic) continue;
+            if (dekoduj(line) != klic) continue;
             uvnitr = true;
             radky.push_back(klic);
             continue;
         }
-        radky.push_back(Cp1250ToUtf8(line));
+        radky.push_back(dekoduj(line));
         if (line == kKonecSekce) break;
     }
     return !in.bad();
@@ -79,13 +90,16 @@ bool CtiPlochu(std::string_view text, double& plocha) {
 VysledekCteni NactiMat(const std::string& soubor, std::vector<Material>& seznam) {
     seznam.clear();
     std::vector<std::string> radky;
-    if (!CtiRadky(soubor, radky).ok) return chybi(soubor);
+    const TextFileResult r = CtiRadky(soubor, radky);
+    if (!r.ok) return chybi(soubor);
     for (size_t i = 0; i < radky.size(); i += 2) {
         Material m;
         m.nazev = radky[i];
         // a name without its density line, or with one that is no whole
         // number, ends the reading; the entry is not offered half read
         if (i + 1 >= radky.size() || !CtiHustotu(radky[i + 1], m.hustota)) return chybi(soubor);
+        // a last density without its line end may be cut: 2 of 2700
+        if (r.bezKonceRadku && i + 2 == radky.size()) return chybi(soubor);
         seznam.push_back(std::move(m));
     }
     return {};

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -141,7 +143,7 @@ TEST_F(SaveTest, ExistingFileIsKeptOnCancelAndReplacedOnOk) {
     EXPECT_TRUE(save());
     EXPECT_EQ(rec.log, (QStringList{saveLog, "beep", question}));
     EXPECT_EQ(slurp(file("Lana.txt")), reportBytes);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Lana.txt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lana.txt"});
 }
 
 TEST_F(SaveTest, FileThatCannotBeCreatedGivesAnError) {
@@ -174,7 +176,24 @@ TEST_F(SaveTest, AWriteThatFailsHalfwayKeepsTheReportItWasToReplace) {
     ASSERT_FALSE(rec.messages.isEmpty());
     EXPECT_TRUE(rec.log.last().startsWith("error: "));
     EXPECT_EQ(slurp(file("Lana.txt")), good);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Lana.txt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lana.txt"});
+}
+
+// A report the user made read-only is not replaced behind their back.
+TEST_F(SaveTest, ReadOnlyFileIsKeptAndTheErrorShown) {
+    const QByteArray old("the kept report\r\n");
+    spit(file("Lana.txt"), old);
+    QFile::setPermissions(file("Lana.txt"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    rec.saveAnswers = {file("Lana.txt")};
+    rec.questionAnswers = {true};
+    EXPECT_FALSE(save());
+    ASSERT_FALSE(rec.log.isEmpty());
+    EXPECT_EQ(rec.log.last(), QString::fromUtf8("error: Chyba při zápisu do souboru ") + file("Lana.txt") + ".");
+    EXPECT_EQ(slurp(file("Lana.txt")), old);
+    const auto mode = std::filesystem::status(file("Lana.txt").toStdString()).permissions();
+    EXPECT_EQ(mode, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                        std::filesystem::perms::others_read);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lana.txt"});
 }
 
 // ---------------------------------------------------------------- print path
