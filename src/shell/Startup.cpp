@@ -29,13 +29,6 @@ void VytvorOkna() {
     Fkulatina = new TFkulatina(Fhmotmenu);
     Ftrubka = new TFtrubka(Fhmotmenu);
     FProfil = new TFProfil(Fhmotmenu);
-    Flzadej = new TFlzadej(Fmrvbase);
-    Fohybhlme = new TFohybhlme(Fmrvbase);
-    Fuzadej = new TFuzadej(Fmrvbase);
-    Fczadej = new TFczadej(Fmrvbase);
-    Fobzadej = new TFobzadej(Fmrvbase);
-    Fobecoh = new TFobecoh(Fmrvbase);
-    Fscal = new TFscal(Fmrvbase);
 
     // windows not yet built on first need are handed over as they are
     auto hotove = [](Kalkulacka which, QDialog* w) {
@@ -44,8 +37,15 @@ void VytvorOkna() {
         Fmrvbase->Okno(which);
     };
     hotove(Kalkulacka::Hmotnost, Fhmotmenu);
-    hotove(Kalkulacka::Rozvin, Fohybhlme);
-    hotove(Kalkulacka::Ohyb, Fobecoh);
+    Fmrvbase->PripojOkno<TFohybhlme>(Kalkulacka::Rozvin);
+    Fmrvbase->PripojOkno<TFobecoh>(Kalkulacka::Ohyb);
+    Fmrvbase->Registr()->Pripoj<TFlzadej>();
+    Fmrvbase->Registr()->Pripoj<TFuzadej>();
+    Fmrvbase->Registr()->Pripoj<TFczadej>();
+    Fmrvbase->Registr()->Pripoj<TFobzadej>();
+    Fmrvbase->Registr()->Pripoj<TFscal>();
+    // the drawing scale is read at start, whether or not it is ever shown
+    PripojMeritko(Fmrvbase);
     Fmrvbase->PripojOkno<TFprumer>(Kalkulacka::Prumery);
     Fmrvbase->PripojOkno<TFlano>(Kalkulacka::Lana);
     Fmrvbase->PripojOkno<TFaprox>(Kalkulacka::Aprox);
