@@ -70,7 +70,12 @@ QHBoxLayout* TlacitkaOkCancel(QWidget* parent, QPushButton*& ok, QPushButton*& c
 }
 
 void NaRohOkna(QWidget* dialog, const QWidget* window) {
-    if (window) dialog->move(window->pos());
+    if (!window) return;
+    // Until the window manager has framed the dialog it is placed by its
+    // inside corner; the window's own frame stands in for the dialog's, so
+    // that the first opening lies on the corner as the later ones do.
+    const bool framed = dialog->frameGeometry().size() != dialog->size();
+    dialog->move(framed ? window->pos() : window->geometry().topLeft());
 }
 
 const QWidget* OknoProRoh(const QWidget* dialog, const char* className) {

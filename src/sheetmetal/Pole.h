@@ -53,9 +53,13 @@ void NaRohOkna(QWidget* dialog, const QWidget* window);
 const QWidget* OknoProRoh(const QWidget* dialog, const char* className);
 
 // A dialog of the calculator, built by the window's owner on first need.
+// The scale dialog serves both windows: it goes over the one that asks, so
+// that it never belongs to a window that is not on show.
 template <class T> T* Dialog(QWidget* window) {
     Okna* o = Vlastnik(window);
-    return o ? o->Dej<T>(window) : nullptr;
+    T* d = o ? o->Dej<T>(window) : nullptr;
+    if (d && d->parentWidget() != window) d->setParent(window, d->windowFlags());
+    return d;
 }
 
 // A lowered panel.

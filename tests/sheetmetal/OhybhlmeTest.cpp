@@ -83,10 +83,16 @@ TEST_F(Ohybhlme, DialogsAreBuiltOnFirstNeedOverTheWindow) {
     EXPECT_EQ(okna->Hotove("TFscal"), nullptr);
     meritko("1", "1");
     ASSERT_NE(okna->Hotove("TFscal"), nullptr);
-    // the other window asks for the same scale dialog
+    // the other window asks for the same scale dialog, and has it over itself
+    QDialog* scale = okna->Hotove("TFscal");
+    EXPECT_EQ(scale->parentWidget(), oh);
+    oh->hide();
     ob->show();
     klik(ob, "Bscale");
     EXPECT_EQ(rec.log, (QStringList{"modal Flzadej", "modal Fscal", "modal Fscal"}));
+    EXPECT_EQ(okna->Hotove("TFscal"), scale);
+    EXPECT_EQ(scale->parentWidget(), ob);
+    EXPECT_TRUE(scale->isWindow());
 }
 
 TEST_F(Ohybhlme, ScaleOneToTwoHalvesTheScaledColumnAtOnce) {
@@ -447,7 +453,9 @@ TEST_F(Ohybhlme, RememberedInputsAreBoundToTheirLines) {
         ASSERT_TRUE(v && v->cti && v->pis) << l.line;
         EXPECT_EQ(v->cti(), l.text) << l.line; // the default is in the field
         v->pis("7.5 x");
-        if (l.dialog) EXPECT_EQ(pole(l.dialog, l.field)->text(), "7.5 x") << l.line; // verbatim
+        if (l.dialog) {
+            EXPECT_EQ(pole(l.dialog, l.field)->text(), "7.5 x") << l.line; // verbatim
+        }
         EXPECT_EQ(v->cti(), "7.5 x") << l.line;
     }
 }
@@ -575,6 +583,8 @@ TEST_F(Ohybhlme, MnemonicsAreUniqueInEveryWindow) {
         EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size())
             << w->objectName().toStdString() << ": " << keys.join(" ").toStdString();
         for (QPushButton* b : w->findChildren<QPushButton*>())
-            if (b->window() == w) EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->objectName().toStdString();
+            if (b->window() == w) {
+                EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->objectName().toStdString();
+            }
     }
 }
