@@ -12,8 +12,18 @@ class TFczadej : public CalcWindow {
     Q_OBJECT
 public:
     explicit TFczadej(QWidget* parent = nullptr);
-    ~TFczadej() override;
 
+    sheetmetal::ZadaniC Zadani;
+    bool Potvrzeno = false;
+
+    void OkClick();
+    void CancelClick();
+
+protected:
+    void FormActivate() override;
+    void reject() override;
+
+private:
     QLineEdit* Za;
     QLineEdit* Zb;
     QLineEdit* Zc;
@@ -26,18 +36,6 @@ public:
     QLineEdit* Zr4;
     QPushButton* Ok;
     QPushButton* Cancel;
-
-    sheetmetal::ZadaniC Zadani;
-    bool Potvrzeno = false;
-
-    void OkClick();
-    void CancelClick();
-
-protected:
-    void FormActivate() override;
-    void reject() override;
 };
-
-extern TFczadej* Fczadej;
 
 } // namespace mervik

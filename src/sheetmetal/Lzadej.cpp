@@ -2,7 +2,6 @@
 
 #include "common/IniBinding.h"
 #include "common/Services.h"
-#include "sheetmetal/Ohybhlme.h"
 #include "sheetmetal/Pole.h"
 
 #include <QGridLayout>
@@ -11,15 +10,13 @@
 
 namespace mervik {
 
-TFlzadej* Flzadej = nullptr;
-
 TFlzadej::TFlzadej(QWidget* parent) : CalcWindow("Flzadej", "L - profil", 0, parent) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    Za = RadekZadani(grid, 0, "Strana A [mm] :", "Za", "100", this);
-    Zb = RadekZadani(grid, 1, "Strana B [mm] :", "Zb", "100", this);
-    Zt = RadekZadani(grid, 2, "Síla materiálu t [mm] :", "Zt", "1", this);
-    Zr = RadekZadani(grid, 3, "Poloměr ohybu R [mm] :", "Zr", "1", this);
+    Za = RadekZadani(grid, 0, "Strana &A [mm] :", "Za", "100", this);
+    Zb = RadekZadani(grid, 1, "Strana &B [mm] :", "Zb", "100", this);
+    Zt = RadekZadani(grid, 2, "Síla materiálu &t [mm] :", "Zt", "1", this);
+    Zr = RadekZadani(grid, 3, "Poloměr ohybu &R [mm] :", "Zr", "1", this);
     top->addLayout(grid);
     top->addLayout(TlacitkaOkCancel(this, Ok, Cancel));
 
@@ -33,17 +30,11 @@ TFlzadej::TFlzadej(QWidget* parent) : CalcWindow("Flzadej", "L - profil", 0, par
     ini.Edit(24, Zr);
 }
 
-TFlzadej::~TFlzadej() {
-    if (Flzadej == this) Flzadej = nullptr;
-}
-
-void TFlzadej::FormActivate() { NaRohOkna(this, Fohybhlme); }
+void TFlzadej::FormActivate() { NaRohOkna(this, OknoProRoh(this, "TFohybhlme")); }
 
 void TFlzadej::OkClick() {
-    Zadani.A = PrevezmiPole(Za);
-    Zadani.B = PrevezmiPole(Zb);
-    Zadani.t = PrevezmiPole(Zt);
-    Zadani.R = PrevezmiPole(Zr);
+    auto& z = Zadani;
+    if (!PrevezmiVse(this, {{Za, &z.A}, {Zb, &z.B}, {Zt, &z.t}, {Zr, &z.R}})) return;
     Potvrzeno = true;
     accept();
 }

@@ -12,14 +12,6 @@ class TFlzadej : public CalcWindow {
     Q_OBJECT
 public:
     explicit TFlzadej(QWidget* parent = nullptr);
-    ~TFlzadej() override;
-
-    QLineEdit* Za;
-    QLineEdit* Zb;
-    QLineEdit* Zt;
-    QLineEdit* Zr;
-    QPushButton* Ok;
-    QPushButton* Cancel;
 
     // Filled by "Ok" only.
     sheetmetal::ZadaniL Zadani;
@@ -33,8 +25,14 @@ protected:
     void FormActivate() override;
     // Esc takes the road of "Cancel".
     void reject() override;
-};
 
-extern TFlzadej* Flzadej;
+private:
+    QLineEdit* Za;
+    QLineEdit* Zb;
+    QLineEdit* Zt;
+    QLineEdit* Zr;
+    QPushButton* Ok;
+    QPushButton* Cancel;
+};
 
 } // namespace mervik

@@ -2,12 +2,10 @@
 
 #include "common/Picture.h"
 #include "common/Services.h"
-#include "common/core/Numbers.h"
 #include "sheetmetal/Obzadej.h"
 #include "sheetmetal/Pole.h"
 #include "sheetmetal/Scal.h"
 #include "sheetmetal/core/Desetina.h"
-#include "sheetmetal/core/ObecnyOhyb.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -17,19 +15,16 @@
 
 namespace mervik {
 
-TFobecoh* Fobecoh = nullptr;
-
-
 TFobecoh::TFobecoh(QWidget* parent)
     : CalcWindow("Fobecoh", QString::fromUtf8("Výpočet rozvinuté délky pro obecný ohyb"), 4, parent) {
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(8, 8, 8, 8);
 
     auto* buttons = new QHBoxLayout;
-    Ostr = Tlacitko("Ostr", "Ostrý úhel", this);
-    Tup = Tlacitko("Tup", "Tupý úhel", this);
-    Bscale = Tlacitko("Bscale", "Měřítko", this);
-    Konec = Tlacitko("Konec", "Konec", this);
+    Ostr = Tlacitko("Ostr", "&Ostrý úhel", this);
+    Tup = Tlacitko("Tup", "&Tupý úhel", this);
+    Bscale = Tlacitko("Bscale", "&Měřítko", this);
+    Konec = Tlacitko("Konec", "&Konec", this);
     for (QPushButton* b : {Ostr, Tup, Bscale}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(Konec);
@@ -42,13 +37,14 @@ TFobecoh::TFobecoh(QWidget* parent)
     auto* in = new QGridLayout(Panel2);
     in->setVerticalSpacing(2);
     in->addWidget(TucnyPopisek(QString::fromUtf8("Zadané hodnoty [mm]"), Panel2), 0, 0, 1, 5);
-    Lt = PopisekHodnoty("Lt", Panel2, false);
-    R = PopisekHodnoty("R", Panel2, false);
-    Alfa = PopisekHodnoty("Alfa", Panel2, false);
-    Ma = PopisekHodnoty("Ma", Panel2, false);
-    Mb = PopisekHodnoty("Mb", Panel2, false);
-    Va = PopisekHodnoty("Va", Panel2, false);
-    Vb = PopisekHodnoty("Vb", Panel2, false);
+    auto vstup = [this](const char* name) { return PopisekHodnoty(name, Panel2, false, kVzorZadani); };
+    Lt = vstup("Lt");
+    R = vstup("R");
+    Alfa = vstup("Alfa");
+    Ma = vstup("Ma");
+    Mb = vstup("Mb");
+    Va = vstup("Va");
+    Vb = vstup("Vb");
     // sheet and angle on the left, the given pair on the right
     RadekHodnoty(in, 1, 0, "t", Lt, Panel2);
     RadekHodnoty(in, 2, 0, "R", R, Panel2);
@@ -66,9 +62,7 @@ TFobecoh::TFobecoh(QWidget* parent)
     out->addWidget(TucnyPopisek(QString::fromUtf8("Výsledky [mm] :"), Panel3), 0, 0, 1, 3);
     auto* full = new QLabel("M 1:1", Panel3);
     full->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label18 = new QLabel("M 1:X", Panel3);
-    Label18->setObjectName("Label18");
-    Label18->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label18 = ZahlaviMeritka("Label18", Panel3);
     out->addWidget(full, 1, 1);
     out->addWidget(Label18, 1, 2);
     const RadekVysledku rows[] = {
@@ -101,16 +95,18 @@ TFobecoh::TFobecoh(QWidget* parent)
     connect(Konec, &QPushButton::clicked, this, &TFobecoh::KonecClick);
 
     Nuluj();
-}
-
-TFobecoh::~TFobecoh() {
-    if (Fobecoh == this) Fobecoh = nullptr;
+    UkazMerit();
 }
 
 void TFobecoh::Nuluj() {
-    for (QLabel* l : {Lt, R, Alfa, Ma, Mb, Va, Vb, Ll, Lo, Lx, Vma, Vmb, Vva, Vvb, Lml, Lmo, Lmx, Vmma, Vmmb, Vmva, Vmvb})
+    for (HodnotaPopisek* l :
+         {Lt, R, Alfa, Ma, Mb, Va, Vb, Ll, Lo, Lx, Vma, Vmb, Vva, Vvb, Lml, Lmo, Lmx, Vmma, Vmmb, Vmva, Vmvb})
         l->setText(kPrazdne);
 }
+
+void TFobecoh::UkazMerit() { mervik::UkazMerit(this); }
+
+void TFobecoh::NastavPopisMeritka(const QString& caption) { Label18->setText(caption); }
 
 void TFobecoh::FormActivate() {
     for (Obrazek* p : {Image1, Image2}) p->hide();
@@ -120,67 +116,87 @@ void TFobecoh::FormActivate() {
     UkazMerit();
 }
 
-void TFobecoh::zobraz(bool tupy) {
-    if (!Fobzadej) return;
-    auto z = Fobzadej->Zadani;
-    // the known pair is the one the dialog shows now
-    z.zname = Fobzadej->RadioZad->ItemIndex() == 1 ? sheetmetal::ZnamePary::ab : sheetmetal::ZnamePary::AB;
-    const auto v = tupy ? sheetmetal::VysledkyTupy(z) : sheetmetal::VysledkyOstry(z);
-    const auto m = v ? sheetmetal::VMeritku(*v, Merit.k) : std::nullopt;
-    if (!m) {
-        Nuluj();
-        Sluzby().Beep();
-        Sluzby().Message(this, QString::fromUtf8(sheetmetal::kMimoRozsah));
-        return;
+void TFobecoh::mimoRozsah() {
+    Sluzby().Beep();
+    Sluzby().Message(this, QString::fromUtf8(sheetmetal::kMimoRozsah));
+}
+
+bool TFobecoh::zobraz(const sheetmetal::ZadaniOhybu& z, Pripad pripad) {
+    const auto v = pripad == Pripad::Tupy ? sheetmetal::VysledkyTupy(z) : sheetmetal::VysledkyOstry(z);
+    if (!v) {
+        mimoRozsah();
+        return false;
     }
+    zadani_ = z;
+    Ohyb = pripad;
+    Nuluj();
+    const bool AB = z.zname == sheetmetal::ZnamePary::AB;
     Lt->setText(Hodnota(z.t));
     R->setText(Hodnota(z.R));
     Alfa->setText(Hodnota(z.alfa));
     Ll->setText(Hodnota(v->L));
-    Lml->setText(HodnotaMeritka(m->L));
     Lo->setText(Hodnota(v->o));
-    Lmo->setText(HodnotaMeritka(m->o));
     Lx->setText(Hodnota(v->X1));
-    Lmx->setText(HodnotaMeritka(m->X1));
-    if (z.zname == sheetmetal::ZnamePary::AB) {
+    if (AB) {
         Va->setText(Hodnota(z.A));
         Vb->setText(Hodnota(z.B));
         Vma->setText(Hodnota(v->a));
-        Vmma->setText(HodnotaMeritka(m->a));
         Vmb->setText(Hodnota(v->b));
-        Vmmb->setText(HodnotaMeritka(m->b));
     } else {
         Ma->setText(Hodnota(z.a));
         Mb->setText(Hodnota(z.b));
         Vva->setText(Hodnota(v->A));
-        Vmva->setText(HodnotaMeritka(m->A));
         Vvb->setText(Hodnota(v->B));
+    }
+    const auto m = sheetmetal::VMeritku(*v, Merit.k);
+    // out of range the scaled column alone is refused
+    if (!m) {
+        mimoRozsah();
+        return true;
+    }
+    Lml->setText(HodnotaMeritka(m->L));
+    Lmo->setText(HodnotaMeritka(m->o));
+    Lmx->setText(HodnotaMeritka(m->X1));
+    if (AB) {
+        Vmma->setText(HodnotaMeritka(m->a));
+        Vmmb->setText(HodnotaMeritka(m->b));
+    } else {
+        Vmva->setText(HodnotaMeritka(m->A));
         Vmvb->setText(HodnotaMeritka(m->B));
     }
+    return true;
 }
 
-void TFobecoh::VysledkyOstry() { zobraz(false); }
+void TFobecoh::VysledkyOstry() { zobraz(zadani_, Pripad::Ostry); }
 
-void TFobecoh::VysledkyTupy() { zobraz(true); }
+void TFobecoh::VysledkyTupy() { zobraz(zadani_, Pripad::Tupy); }
 
 void TFobecoh::zadej(Pripad pripad) {
     const bool tupy = pripad == Pripad::Tupy;
-    Ohyb = pripad;
+    const bool before1 = !Image1->isHidden(), before2 = !Image2->isHidden();
     Obrazek* picture = tupy ? Image2 : Image1;
     Image1->setVisible(!tupy);
     Image2->setVisible(tupy);
-    if (!Fobzadej) return;
+    auto* d = Dialog<TFobzadej>(this);
+    if (!d) return;
     // the dialog opens with an angle that suits the command; what is typed
     // there is used as typed
-    const double alfa = CtiCislo(Fobzadej->Ealfa->text().toStdString());
-    const double shown = tupy ? sheetmetal::UhelProTupy(alfa) : sheetmetal::UhelProOstry(alfa);
-    Fobzadej->Ealfa->setText(QString::fromStdString(PisCislo(shown, 1)));
-    Fobzadej->Potvrzeno = false;
-    Sluzby().ShowModal(Fobzadej);
-    Nuluj();
-    if (!Fobzadej->Potvrzeno) picture->hide();
-    else if (tupy) VysledkyTupy();
-    else VysledkyOstry();
+    const double alfa = d->UhelPole();
+    d->NastavUhelPole(tupy ? sheetmetal::UhelProTupy(alfa) : sheetmetal::UhelProOstry(alfa));
+    d->Potvrzeno = false;
+    Sluzby().ShowModal(d);
+    if (!d->Potvrzeno) {
+        Nuluj();
+        picture->hide();
+        return;
+    }
+    auto z = d->Zadani;
+    // the known pair is the one the dialog shows now
+    z.zname = d->Zname();
+    if (zobraz(z, pripad)) return;
+    // refused: the result on show keeps its picture
+    Image1->setVisible(before1);
+    Image2->setVisible(before2);
 }
 
 void TFobecoh::OstrClick() { zadej(Pripad::Ostry); }
@@ -188,7 +204,7 @@ void TFobecoh::OstrClick() { zadej(Pripad::Ostry); }
 void TFobecoh::TupClick() { zadej(Pripad::Tupy); }
 
 void TFobecoh::BscaleClick() {
-    if (Fscal) Sluzby().ShowModal(Fscal);
+    if (auto* d = Dialog<TFscal>(this)) Sluzby().ShowModal(d);
     UkazMerit();
     if (Ll->text() == kPrazdne) return;
     if (Ohyb == Pripad::Tupy) VysledkyTupy();

@@ -2,7 +2,7 @@
 
 #include "common/IniBinding.h"
 #include "common/Services.h"
-#include "sheetmetal/Obecoh.h"
+#include "common/core/Numbers.h"
 #include "sheetmetal/Pole.h"
 
 #include <QGridLayout>
@@ -11,27 +11,32 @@
 
 namespace mervik {
 
-TFobzadej* Fobzadej = nullptr;
-
 TFobzadej::TFobzadej(QWidget* parent)
     : CalcWindow("Fobzadej", QString::fromUtf8("Zadání obecného ohybu"), 0, parent) {
     auto* top = new QVBoxLayout(this);
     auto* upper = new QGridLayout;
-    Et = RadekZadani(upper, 0, "Síla materiálu t [mm] :", "Et", "1", this);
-    Er = RadekZadani(upper, 1, "Poloměr ohybu R [mm] :", "Er", "1", this);
-    Ealfa = RadekZadani(upper, 2, "Úhel ohybu Alfa [deg] :", "Ealfa", "45", this);
+    Et = RadekZadani(upper, 0, "Síla materiálu &t [mm] :", "Et", "1", this);
+    Er = RadekZadani(upper, 1, "Poloměr ohybu &R [mm] :", "Er", "1", this);
+    Ealfa = RadekZadani(upper, 2, "Úhel ohybu A&lfa [deg] :", "Ealfa", "45", this);
     top->addLayout(upper);
 
-    RadioZad = new RadioGroup(QString::fromUtf8("Které hodnoty známe ?"), {"Hodnoty A,B", "Hodnoty a,b"}, this, 2);
+    RadioZad = new RadioGroup(QString::fromUtf8("&Které hodnoty známe ?"), {"Hodnoty A,B", "Hodnoty a,b"}, this, 2);
     RadioZad->setObjectName("RadioZad");
     RadioZad->SetItemIndex(0);
     top->addWidget(RadioZad);
 
     auto* lower = new QGridLayout;
-    Eva = RadekZadani(lower, 0, "Strana A [mm] :", "Eva", "100", this);
-    Evb = RadekZadani(lower, 1, "Strana B [mm] :", "Evb", "100", this);
-    Ema = RadekZadani(lower, 2, "Rameno a [mm] :", "Ema", "100", this);
-    Emb = RadekZadani(lower, 3, "Rameno b [mm] :", "Emb", "100", this);
+    Eva = RadekZadani(lower, 0, "Strana &A [mm] :", "Eva", "100", this);
+    Evb = RadekZadani(lower, 1, "Strana &B [mm] :", "Evb", "100", this);
+    Ema = RadekZadani(lower, 2, "Ra&meno a [mm] :", "Ema", "100", this);
+    Emb = RadekZadani(lower, 3, "Ram&eno b [mm] :", "Emb", "100", this);
+    for (QLineEdit* e : {Eva, Evb, Ema, Emb}) {
+        // a hidden pair keeps its rows: the dialog does not jump when the
+        // known pair is switched
+        QSizePolicy sp = e->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        e->setSizePolicy(sp);
+    }
     // both grids keep their fields in one column
     upper->setColumnMinimumWidth(0, 150);
     lower->setColumnMinimumWidth(0, 150);
@@ -48,9 +53,13 @@ TFobzadej::TFobzadej(QWidget* parent)
     for (QLineEdit* e : {Et, Er, Ealfa, Eva, Evb, Ema, Emb}) ini.Edit(line++, e);
 }
 
-TFobzadej::~TFobzadej() {
-    if (Fobzadej == this) Fobzadej = nullptr;
+sheetmetal::ZnamePary TFobzadej::Zname() const {
+    return RadioZad->ItemIndex() == 1 ? sheetmetal::ZnamePary::ab : sheetmetal::ZnamePary::AB;
 }
+
+double TFobzadej::UhelPole() const { return CtiCislo(Ealfa->text().toStdString()); }
+
+void TFobzadej::NastavUhelPole(double alfa) { Ealfa->setText(QString::fromStdString(PisCislo(alfa, 1))); }
 
 void TFobzadej::NastavVidit() {
     const bool ab = RadioZad->ItemIndex() == 1;
@@ -63,24 +72,22 @@ void TFobzadej::NastavVidit() {
 void TFobzadej::RadioZadClick() { NastavVidit(); }
 
 void TFobzadej::FormActivate() {
-    NaRohOkna(this, Fobecoh);
-    Zadani.alfa = PrevezmiPole(Ealfa);
+    NaRohOkna(this, OknoProRoh(this, "TFobecoh"));
+    // an angle too large to write out stays as it is, for "Ok" to refuse
+    if (const auto alfa = PrevezmiPole(Ealfa)) Zadani.alfa = *alfa;
     NastavVidit();
 }
 
 void TFobzadej::OkClick() {
-    Zadani.t = PrevezmiPole(Et);
-    Zadani.R = PrevezmiPole(Er);
-    Zadani.alfa = PrevezmiPole(Ealfa);
-    if (RadioZad->ItemIndex() == 1) {
-        Zadani.zname = sheetmetal::ZnamePary::ab;
-        Zadani.a = PrevezmiPole(Ema);
-        Zadani.b = PrevezmiPole(Emb);
-    } else {
-        Zadani.zname = sheetmetal::ZnamePary::AB;
-        Zadani.A = PrevezmiPole(Eva);
-        Zadani.B = PrevezmiPole(Evb);
-    }
+    auto z = Zadani;
+    const bool ab = RadioZad->ItemIndex() == 1;
+    QLineEdit* first = ab ? Ema : Eva;
+    QLineEdit* second = ab ? Emb : Evb;
+    if (!PrevezmiVse(this, {{Et, &z.t}, {Er, &z.R}, {Ealfa, &z.alfa}, {first, ab ? &z.a : &z.A},
+                            {second, ab ? &z.b : &z.B}}))
+        return;
+    z.zname = Zname();
+    Zadani = z;
     Potvrzeno = true;
     accept();
 }

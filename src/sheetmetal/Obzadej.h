@@ -12,8 +12,27 @@ class TFobzadej : public CalcWindow {
     Q_OBJECT
 public:
     explicit TFobzadej(QWidget* parent = nullptr);
-    ~TFobzadej() override;
 
+    // Filled by "Ok"; the pair not chosen keeps what it held.
+    sheetmetal::ZadaniOhybu Zadani;
+    bool Potvrzeno = false;
+
+    // The pair the dialog's group shows now.
+    sheetmetal::ZnamePary Zname() const;
+    // The angle in the field as it reads, and the angle to open with.
+    double UhelPole() const;
+    void NastavUhelPole(double alfa);
+
+    void NastavVidit();
+    void RadioZadClick();
+    void OkClick();
+    void CancelClick();
+
+protected:
+    void FormActivate() override;
+    void reject() override;
+
+private:
     QLineEdit* Et;
     QLineEdit* Er;
     QLineEdit* Ealfa;
@@ -24,21 +43,6 @@ public:
     QLineEdit* Emb;
     QPushButton* Ok;
     QPushButton* Cancel;
-
-    // Filled by "Ok"; the pair not chosen keeps what it held.
-    sheetmetal::ZadaniOhybu Zadani;
-    bool Potvrzeno = false;
-
-    void NastavVidit();
-    void RadioZadClick();
-    void OkClick();
-    void CancelClick();
-
-protected:
-    void FormActivate() override;
-    void reject() override;
 };
-
-extern TFobzadej* Fobzadej;
 
 } // namespace mervik

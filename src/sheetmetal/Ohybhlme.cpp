@@ -8,7 +8,6 @@
 #include "sheetmetal/Scal.h"
 #include "sheetmetal/Uzadej.h"
 #include "sheetmetal/core/Desetina.h"
-#include "sheetmetal/core/Profily.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -18,8 +17,7 @@
 
 namespace mervik {
 
-TFohybhlme* Fohybhlme = nullptr;
-
+using sheetmetal::VysledkyProfilu;
 
 TFohybhlme::TFohybhlme(QWidget* parent)
     : CalcWindow("Fohybhlme", QString::fromUtf8("Výpočet rozvinuté délky plechů"), 3, parent) {
@@ -27,12 +25,12 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     top->setContentsMargins(8, 8, 8, 8);
 
     auto* buttons = new QHBoxLayout;
-    Lo = Tlacitko("Lo", "L - profil", this);
-    Uo = Tlacitko("Uo", "U - profil", this);
-    Zo = Tlacitko("Zo", "Z - profil", this);
-    Co = Tlacitko("Co", "C - profil", this);
-    Bscale = Tlacitko("Bscale", "Měřítko", this);
-    Konec = Tlacitko("Konec", "Konec", this);
+    Lo = Tlacitko("Lo", "&L - profil", this);
+    Uo = Tlacitko("Uo", "&U - profil", this);
+    Zo = Tlacitko("Zo", "&Z - profil", this);
+    Co = Tlacitko("Co", "&C - profil", this);
+    Bscale = Tlacitko("Bscale", "&Měřítko", this);
+    Konec = Tlacitko("Konec", "&Konec", this);
     for (QPushButton* b : {Lo, Uo, Zo, Co, Bscale}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(Konec);
@@ -45,16 +43,17 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     auto* in = new QGridLayout(Panel2);
     in->setVerticalSpacing(2);
     in->addWidget(TucnyPopisek(QString::fromUtf8("Zadané hodnoty [mm] :"), Panel2), 0, 0, 1, 5);
-    Lt = PopisekHodnoty("Lt", Panel2, false);
-    La = PopisekHodnoty("La", Panel2, false);
-    Lb = PopisekHodnoty("Lb", Panel2, false);
-    Lc = PopisekHodnoty("Lc", Panel2, false);
-    Ld = PopisekHodnoty("Ld", Panel2, false);
-    Le = PopisekHodnoty("Le", Panel2, false);
-    Lr1 = PopisekHodnoty("Lr1", Panel2, false);
-    Lr2 = PopisekHodnoty("Lr2", Panel2, false);
-    Lr3 = PopisekHodnoty("Lr3", Panel2, false);
-    Lr4 = PopisekHodnoty("Lr4", Panel2, false);
+    auto vstup = [this](const char* name) { return PopisekHodnoty(name, Panel2, false, kVzorZadani); };
+    Lt = vstup("Lt");
+    La = vstup("La");
+    Lb = vstup("Lb");
+    Lc = vstup("Lc");
+    Ld = vstup("Ld");
+    Le = vstup("Le");
+    Lr1 = vstup("Lr1");
+    Lr2 = vstup("Lr2");
+    Lr3 = vstup("Lr3");
+    Lr4 = vstup("Lr4");
     // the legs down the left, thickness and radii on the right
     RadekHodnoty(in, 1, 0, "A", La, Panel2);
     RadekHodnoty(in, 2, 0, "B", Lb, Panel2);
@@ -75,9 +74,7 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     out->addWidget(TucnyPopisek(QString::fromUtf8("Výsledky [mm] :"), Panel3), 0, 0, 1, 3);
     auto* full = new QLabel("M 1:1", Panel3);
     full->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label19 = new QLabel("M 1:X", Panel3);
-    Label19->setObjectName("Label19");
-    Label19->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label19 = ZahlaviMeritka("Label19", Panel3);
     out->addWidget(full, 1, 1);
     out->addWidget(Label19, 1, 2);
     const RadekVysledku rows[] = {
@@ -114,18 +111,18 @@ TFohybhlme::TFohybhlme(QWidget* parent)
     connect(Konec, &QPushButton::clicked, this, &TFohybhlme::KonecClick);
 
     Nuluj();
-}
-
-TFohybhlme::~TFohybhlme() {
-    if (Fohybhlme == this) Fohybhlme = nullptr;
+    UkazMerit();
 }
 
 void TFohybhlme::Nuluj() {
-    for (QLabel* l : {Lt, La, Lb, Lc, Ld, Le, Lr1, Lr2, Lr3, Lr4, Ll, Lx1, Lx2, Lx3, Lx4, Lml, Lmx1, Lmx2, Lmx3, Lmx4})
+    for (HodnotaPopisek* l :
+         {Lt, La, Lb, Lc, Ld, Le, Lr1, Lr2, Lr3, Lr4, Ll, Lx1, Lx2, Lx3, Lx4, Lml, Lmx1, Lmx2, Lmx3, Lmx4})
         l->setText(kPrazdne);
 }
 
-void TFohybhlme::UkazMerit() { mervik::UkazMerit(); }
+void TFohybhlme::UkazMerit() { mervik::UkazMerit(this); }
+
+void TFohybhlme::NastavPopisMeritka(const QString& caption) { Label19->setText(caption); }
 
 void TFohybhlme::FormActivate() {
     Nuluj();
@@ -137,38 +134,53 @@ void TFohybhlme::FormActivate() {
     if (layout()) layout()->activate();
 }
 
+Obrazek* TFohybhlme::ukazanyObrazek() const {
+    for (Obrazek* p : {Image1, Image2, Image3, Image4})
+        if (!p->isHidden()) return p;
+    return nullptr;
+}
+
 void TFohybhlme::ukazObrazek(Obrazek* picture) {
     for (Obrazek* p : {Image1, Image2, Image3, Image4}) p->setVisible(p == picture);
 }
 
 void TFohybhlme::mimoRozsah() {
-    Nuluj();
     Sluzby().Beep();
     Sluzby().Message(this, QString::fromUtf8(sheetmetal::kMimoRozsah));
 }
 
-void TFohybhlme::VysledekL() {
-    if (!Flzadej) return;
-    const auto& z = Flzadej->Zadani;
-    const auto r = sheetmetal::VysledekL(z);
-    const auto m = r ? sheetmetal::VMeritku(*r, Merit.k) : std::nullopt;
+void TFohybhlme::ukazMeritko(const VysledkyProfilu& r, std::initializer_list<Radek> rows) {
+    const auto m = sheetmetal::VMeritku(r, Merit.k);
     if (!m) return mimoRozsah();
+    for (const auto& [label, value] : rows) label->setText(HodnotaMeritka((*m).*value));
+}
+
+bool TFohybhlme::ukazL(const sheetmetal::ZadaniL& z) {
+    const auto r = sheetmetal::VysledekL(z);
+    if (!r) {
+        mimoRozsah();
+        return false;
+    }
+    zadaniL_ = z;
+    Nuluj();
     Lt->setText(Hodnota(z.t));
     La->setText(Hodnota(z.A));
     Lb->setText(Hodnota(z.B));
     Lr1->setText(Hodnota(z.R));
     Ll->setText(Hodnota(r->L));
-    Lml->setText(HodnotaMeritka(m->L));
     Lx1->setText(Hodnota(r->X1));
-    Lmx1->setText(HodnotaMeritka(m->X1));
+    ukazMeritko(*r, {{Lml, &VysledkyProfilu::L}, {Lmx1, &VysledkyProfilu::X1}});
+    return true;
 }
 
-void TFohybhlme::VysledekUZ() {
-    if (!Fuzadej) return;
-    const auto& z = Fuzadej->Zadani;
+bool TFohybhlme::ukazUZ(const sheetmetal::ZadaniUZ& z) {
     const auto r = sheetmetal::VysledekUZ(z);
-    const auto m = r ? sheetmetal::VMeritku(*r, Merit.k) : std::nullopt;
-    if (!m) return mimoRozsah();
+    if (!r) {
+        mimoRozsah();
+        return false;
+    }
+    zadaniUZ_ = z;
+    Nuluj();
     Lt->setText(Hodnota(z.t));
     La->setText(Hodnota(z.A));
     Lb->setText(Hodnota(z.B));
@@ -176,19 +188,20 @@ void TFohybhlme::VysledekUZ() {
     Lr1->setText(Hodnota(z.R1));
     Lr2->setText(Hodnota(z.R2));
     Ll->setText(Hodnota(r->L));
-    Lml->setText(HodnotaMeritka(m->L));
     Lx1->setText(Hodnota(r->X1));
-    Lmx1->setText(HodnotaMeritka(m->X1));
     Lx2->setText(Hodnota(r->X2));
-    Lmx2->setText(HodnotaMeritka(m->X2));
+    ukazMeritko(*r, {{Lml, &VysledkyProfilu::L}, {Lmx1, &VysledkyProfilu::X1}, {Lmx2, &VysledkyProfilu::X2}});
+    return true;
 }
 
-void TFohybhlme::VysledekC() {
-    if (!Fczadej) return;
-    const auto& z = Fczadej->Zadani;
+bool TFohybhlme::ukazC(const sheetmetal::ZadaniC& z) {
     const auto r = sheetmetal::VysledekC(z);
-    const auto m = r ? sheetmetal::VMeritku(*r, Merit.k) : std::nullopt;
-    if (!m) return mimoRozsah();
+    if (!r) {
+        mimoRozsah();
+        return false;
+    }
+    zadaniC_ = z;
+    Nuluj();
     Lt->setText(Hodnota(z.t));
     La->setText(Hodnota(z.A));
     Lb->setText(Hodnota(z.B));
@@ -200,59 +213,50 @@ void TFohybhlme::VysledekC() {
     Lr3->setText(Hodnota(z.R3));
     Lr4->setText(Hodnota(z.R4));
     Ll->setText(Hodnota(r->L));
-    Lml->setText(HodnotaMeritka(m->L));
     Lx1->setText(Hodnota(r->X1));
-    Lmx1->setText(HodnotaMeritka(m->X1));
     Lx2->setText(Hodnota(r->X2));
-    Lmx2->setText(HodnotaMeritka(m->X2));
     Lx3->setText(Hodnota(r->X3));
-    Lmx3->setText(HodnotaMeritka(m->X3));
     Lx4->setText(Hodnota(r->X4));
-    Lmx4->setText(HodnotaMeritka(m->X4));
+    ukazMeritko(*r, {{Lml, &VysledkyProfilu::L},
+                     {Lmx1, &VysledkyProfilu::X1},
+                     {Lmx2, &VysledkyProfilu::X2},
+                     {Lmx3, &VysledkyProfilu::X3},
+                     {Lmx4, &VysledkyProfilu::X4}});
+    return true;
 }
 
-void TFohybhlme::LoClick() {
-    ukazObrazek(Image1);
-    if (!Flzadej) return;
-    Flzadej->Potvrzeno = false;
-    Sluzby().ShowModal(Flzadej);
-    Nuluj();
-    if (Flzadej->Potvrzeno) VysledekL();
-    else Image1->hide();
+void TFohybhlme::VysledekL() { ukazL(zadaniL_); }
+
+void TFohybhlme::VysledekUZ() { ukazUZ(zadaniUZ_); }
+
+void TFohybhlme::VysledekC() { ukazC(zadaniC_); }
+
+template <class Dlg, class Z> void TFohybhlme::zadej(Obrazek* picture, bool (TFohybhlme::*show)(const Z&)) {
+    Obrazek* before = ukazanyObrazek();
+    ukazObrazek(picture);
+    Dlg* d = Dialog<Dlg>(this);
+    if (!d) return;
+    d->Potvrzeno = false;
+    Sluzby().ShowModal(d);
+    if (!d->Potvrzeno) {
+        Nuluj();
+        picture->hide();
+        return;
+    }
+    // a refused result leaves the one on show, with its picture
+    if (!(this->*show)(d->Zadani)) ukazObrazek(before);
 }
 
-void TFohybhlme::UoClick() {
-    ukazObrazek(Image2);
-    if (!Fuzadej) return;
-    Fuzadej->Potvrzeno = false;
-    Sluzby().ShowModal(Fuzadej);
-    Nuluj();
-    if (Fuzadej->Potvrzeno) VysledekUZ();
-    else Image2->hide();
-}
+void TFohybhlme::LoClick() { zadej<TFlzadej>(Image1, &TFohybhlme::ukazL); }
 
-void TFohybhlme::ZoClick() {
-    ukazObrazek(Image3);
-    if (!Fuzadej) return;
-    Fuzadej->Potvrzeno = false;
-    Sluzby().ShowModal(Fuzadej);
-    Nuluj();
-    if (Fuzadej->Potvrzeno) VysledekUZ();
-    else Image3->hide();
-}
+void TFohybhlme::UoClick() { zadej<TFuzadej>(Image2, &TFohybhlme::ukazUZ); }
 
-void TFohybhlme::CoClick() {
-    ukazObrazek(Image4);
-    if (!Fczadej) return;
-    Fczadej->Potvrzeno = false;
-    Sluzby().ShowModal(Fczadej);
-    Nuluj();
-    if (Fczadej->Potvrzeno) VysledekC();
-    else Image4->hide();
-}
+void TFohybhlme::ZoClick() { zadej<TFuzadej>(Image3, &TFohybhlme::ukazUZ); }
+
+void TFohybhlme::CoClick() { zadej<TFczadej>(Image4, &TFohybhlme::ukazC); }
 
 void TFohybhlme::BscaleClick() {
-    if (Fscal) Sluzby().ShowModal(Fscal);
+    if (auto* d = Dialog<TFscal>(this)) Sluzby().ShowModal(d);
     UkazMerit();
     // the scaled column follows the new factor: the result on show is
     // recomputed from the inputs it came from

@@ -12,16 +12,6 @@ class TFuzadej : public CalcWindow {
     Q_OBJECT
 public:
     explicit TFuzadej(QWidget* parent = nullptr);
-    ~TFuzadej() override;
-
-    QLineEdit* Za;
-    QLineEdit* Zb;
-    QLineEdit* Zc;
-    QLineEdit* Zt;
-    QLineEdit* Zr1;
-    QLineEdit* Zr2;
-    QPushButton* Ok;
-    QPushButton* Cancel;
 
     sheetmetal::ZadaniUZ Zadani;
     bool Potvrzeno = false;
@@ -32,8 +22,16 @@ public:
 protected:
     void FormActivate() override;
     void reject() override;
-};
 
-extern TFuzadej* Fuzadej;
+private:
+    QLineEdit* Za;
+    QLineEdit* Zb;
+    QLineEdit* Zc;
+    QLineEdit* Zt;
+    QLineEdit* Zr1;
+    QLineEdit* Zr2;
+    QPushButton* Ok;
+    QPushButton* Cancel;
+};
 
 } // namespace mervik

@@ -25,29 +25,23 @@ namespace mervik {
 
 TFmrvbase* VytvorOkna() {
     auto* Fmrvbase = new TFmrvbase;
-    // calculators and their dialogs, in the order of creation
-    Flzadej = new TFlzadej(Fmrvbase);
-    Fohybhlme = new TFohybhlme(Fmrvbase);
-    Fuzadej = new TFuzadej(Fmrvbase);
-    Fczadej = new TFczadej(Fmrvbase);
-    Fobzadej = new TFobzadej(Fmrvbase);
-    Fobecoh = new TFobecoh(Fmrvbase);
-    Fscal = new TFscal(Fmrvbase);
-
-    // windows not yet built on first need are handed over as they are
-    auto hotove = [Fmrvbase](Kalkulacka which, QDialog* w) {
-        Fmrvbase->PripojOkno(which, QString::fromLatin1(w->metaObject()->className()),
-                             [w](QWidget*) { return w; });
-        Fmrvbase->Okno(which);
-    };
+    // the calculators and their dialogs, in the order the program has always
+    // named them; each is built the first time it is needed
     Fmrvbase->PripojOkno<TFhmotmenu>(Kalkulacka::Hmotnost);
     Fmrvbase->Registr()->Pripoj<TFmateria>();
     Fmrvbase->Registr()->Pripoj<TFplech>();
     Fmrvbase->Registr()->Pripoj<TFkulatina>();
     Fmrvbase->Registr()->Pripoj<TFtrubka>();
     Fmrvbase->Registr()->Pripoj<TFProfil>();
-    hotove(Kalkulacka::Rozvin, Fohybhlme);
-    hotove(Kalkulacka::Ohyb, Fobecoh);
+    Fmrvbase->PripojOkno<TFohybhlme>(Kalkulacka::Rozvin);
+    Fmrvbase->PripojOkno<TFobecoh>(Kalkulacka::Ohyb);
+    Fmrvbase->Registr()->Pripoj<TFlzadej>();
+    Fmrvbase->Registr()->Pripoj<TFuzadej>();
+    Fmrvbase->Registr()->Pripoj<TFczadej>();
+    Fmrvbase->Registr()->Pripoj<TFobzadej>();
+    Fmrvbase->Registr()->Pripoj<TFscal>();
+    // the drawing scale is read at start, whether or not it is ever shown
+    PripojMeritko(Fmrvbase);
     Fmrvbase->PripojOkno<TFprumer>(Kalkulacka::Prumery);
     Fmrvbase->PripojOkno<TFlano>(Kalkulacka::Lana);
     Fmrvbase->PripojOkno<TFaprox>(Kalkulacka::Aprox);
