@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Mervik: set up, build, run, test.
 #   ./mervik.sh run    build and start the program
 #   ./mervik.sh test   build and run every test headless, then again under ASan and UBSan

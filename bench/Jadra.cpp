@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculations without windows, the number reader and writer, and the
 // data-file readers.
 #include "belts/core/Calculation.h"

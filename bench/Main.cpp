@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks: one program, Google Benchmark's own options. The windows
 // live on the offscreen platform unless QT_QPA_PLATFORM says otherwise, and
 // the program works in a temporary directory holding copies of the shipped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting for the first idle moment of a shown window: painted once and the
 // event loop about to sleep. Both start-up programs quit there, so they are
 // timed to the same point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows: their construction, the start-up, opening and repainting a
 // calculator, one press of its computing button, and the settings file.
 // A calculator is reached only through the main window's button and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window services for the benchmarks: nothing is shown to anyone, every
 // question is answered with OK, and a modal window is handed to a script
 // instead of blocking (by default: shown, its "Ok" pressed when it has one,

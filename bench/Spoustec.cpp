@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real start-up, timed from outside: the program quits by itself at the
 // first idle moment of its main window. With --okna it first opens and
 // closes every calculator window through its button (with --uvolnit each

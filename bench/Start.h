@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as main() runs it, up to the shown main window, and
 // its counterpart at the end. The only place in the benchmarks that knows
 // how the windows come into being: everything else reaches a window through

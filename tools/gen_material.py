@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/Material.txt: material names and densities [kg/m3] for the
 weight calculator, two lines a material, code page 1250, CR LF.
 

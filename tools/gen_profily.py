@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/Profily.txt: the cross-section areas [mm2] of the profile
 tables of the weight calculator, in code page 1250 with CR LF line ends.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the three spring pictures of the springs window (490 x 465 SVG).
 
 Technical-drawing style: thick outlines of the wire, thin dimension lines with

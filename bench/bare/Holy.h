@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: what a plain Qt Widgets program of the same outline costs.
 // A main window with a menu and eleven buttons, and a dialog of eight fields.
 #pragma once

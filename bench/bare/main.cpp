@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare program: shows its main window and quits at the first idle
 // moment. With --dialog it then opens and closes its dialog first; with
 // --rss it prints its resident set at each step.

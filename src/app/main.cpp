@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Services.h"
 #include "mervik/InstallDirs.h"
 #include "shell/Mrvbase.h"

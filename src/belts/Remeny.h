@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // V-belt drives with classic and narrow belts.
 #pragma once
 

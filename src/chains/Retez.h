@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Roller-chain drives: the input page, the results, the standard's reference
 // tables on their own pages and the report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page control whose tabs wrap onto several rows, so that nine pages keep
 // all their captions in sight in a window of a calculator's width.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference tables of the chain window as grids a designer reads at a
 // glance: headings bold on a shaded ground, columns as wide as their widest
 // text, nothing cut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpolation tool: reading between the values of a printed table,
 // along one row or inside one cell of a two-way table.
 #pragma once

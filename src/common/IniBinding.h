@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How windows tie their controls to the lines of the settings file. Each
 // window binds its own lines when it is created; the settings file reads
 // and writes through these bindings, and keeps the text of any line no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of the suite, each built the first time it is needed and
 // owned by whoever registered it (the main window). A window that opens
 // another asks its owner for it: Vlastnik(this)->Dej<TFaprox>().

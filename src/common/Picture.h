@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line drawing from the resources, shown at its natural size or stretched
 // to the frame it sits in.
 #pragma once

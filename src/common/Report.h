@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report output channel. A calculator's report writer hands over its
 // lines; the channel sends them either to a text file or to the printer,
 // which is used as a plain text device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything a window asks of the desktop: beep, message boxes, questions,
 // standard dialogs, help requests and modal showing. Tests install a
 // recorder in place of the real desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests to the help viewer. The viewer is a process of its own, so the
 // calling window never waits for it and stays usable, also while a modal
 // calculator window is open.

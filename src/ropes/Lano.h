@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steel wire ropes for cranes and hoists.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Developed length for a single bend at a general angle.
 #pragma once
 

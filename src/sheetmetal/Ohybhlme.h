@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Developed length of sheet-metal L, U, Z and C profiles.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces shared by the sheet-metal windows and their input dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing-scale dialog and the scale both sheet-metal windows share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "O autorovi": the emblem, who makes the program and where to reach them.
 #pragma once
 

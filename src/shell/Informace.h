@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three information dialogs share: they open in the middle of the
 // screen and "Ok" is their only way out.
 #pragma once

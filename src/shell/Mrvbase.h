@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: two pictures, the buttons and the menu that open the
 // calculators.
 #pragma once

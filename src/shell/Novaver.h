@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder shown at start-up once the version is more than a year old.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "O programu": the title banner and where to read more.
 #pragma once
 

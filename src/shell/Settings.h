@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file Mervik.ini: read once when the main window is first
 // activated, written when it closes and by "Reset INI". Every line goes
 // through the binding its window made (common/IniBinding.h); a line no

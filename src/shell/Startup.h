@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating every window of the suite once, in a fixed order.
 #pragma once
 

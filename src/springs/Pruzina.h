@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compression springs, tension springs and tension springs with preload.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Weight calculator: sheets, bars, tubes and lengths of profiles in a
 // chosen material, with a memory that adds masses up.
 #pragma once

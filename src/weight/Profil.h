@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input dialog for a length of a profile: the sizes of one section and
 // the length.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base of the weight calculator's input dialogs: the "Ok" and "Cancel"
 // buttons under the fields, and the result tag the window reads after the
 // dialog has closed (the dialog's own tag on "Ok", a single blank on

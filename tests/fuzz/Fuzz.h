@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: a check that stops the run, and a file for the
 // readers that take a path.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a corpus through a fuzz target without libFuzzer: every file named,
 // or found under a directory named, is one input. A crash or a broken
 // property aborts; a corpus that holds nothing is an error too.

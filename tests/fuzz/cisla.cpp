@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed-number reader and writer: whatever is typed, a finite value that
 // writes back as a number and reads back close to itself.
 #include "Fuzz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 1250 and UTF-8: every byte one character, and back again.
 #include "Fuzz.h"
 

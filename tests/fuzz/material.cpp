@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Material.txt: pairs of a name and a whole-number density, or the message.
 #include "Fuzz.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file: reading, every topic as HTML, and the lookups the program's
 // requests make.
 #include "Fuzz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: each line read as every kind, and the whole load. What
 // the program writes after a load must load again.
 #include "Fuzz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profily.txt: the sizes of each section the weight window asks for.
 #include "Fuzz.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prudraty.txt: the list of materials and each material's strengths.
 #include "Fuzz.h"
 

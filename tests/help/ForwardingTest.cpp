@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer as the program starts it: a separate process, and a second
 // request handed to the viewer already open.
 #include "help/viewer/JedinaInstance.h"

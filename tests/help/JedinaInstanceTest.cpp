@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the viewer's single-instance socket lives and who may talk to it.
 #include "help/viewer/JedinaInstance.h"
 

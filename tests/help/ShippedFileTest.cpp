@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file delivered with the program.
 #include "help/viewer/core/Request.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/core/Numbers.h"
 #include "ropes/core/Calculation.h"
 #include "ropes/core/Tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wire-rope report of the default inputs, as the user gets it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet-metal windows and dialogs of one test, built as the program
 // builds them: by the registry of their owner, each on first need.
 #pragma once

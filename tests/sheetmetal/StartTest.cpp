@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing scale at the program's start: its settings lines are read and
 // written whether or not a sheet-metal window is ever opened.
 #include "Najdi.h"

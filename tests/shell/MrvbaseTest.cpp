@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Najdi.h"
 #include "Recorder.h"
 #include "shell/Mrvbase.h"

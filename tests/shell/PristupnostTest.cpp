@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program as a screen-reader user meets it: each page
 // walked through the accessible tree before and after a computation.
 #include "Pristupnost.h"

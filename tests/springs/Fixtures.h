@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared inputs of the spring tests: the default inputs of each tab and a
 // temporary directory for data-file fixtures.
 #pragma once

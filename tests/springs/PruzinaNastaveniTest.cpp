@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The springs window in the whole program: opened from the main window, its
 // inputs kept in the settings file from one run to the next.
 #include "Najdi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The springs window as its user meets it: typing, leaving fields, pressing
 // its buttons, reading labels and saved reports.
 #include "Extremni.h"

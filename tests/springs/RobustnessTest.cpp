@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the inputs, a computation ends, and it either refuses or gives
 // only finite results and texts without "inf" or "nan".
 #include "Fixtures.h"

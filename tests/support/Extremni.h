@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing absurd values into every field of a window and pressing its
 // compute button: the window must keep its size and never show "inf",
 // "nan" or a number written out in dozens of digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a window's controls by the names the user-facing layout gives
 // them, so tests need no access to the window's members.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader makes of a window: its accessible tree walked as
 // assistive technology walks it, and the keyboard's mnemonics.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gtest main for window tests: one QApplication on the offscreen platform.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window services for tests: records what the user would have seen and
 // answers the dialogs from a script.
 #pragma once

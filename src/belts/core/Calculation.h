@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation of a two-pulley V-belt drive: input record in, result record
 // or one Czech message out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the "?" buttons of the V-belt window. Their lines are broken by
 // LF CR, the way these boxes always were.
 #pragma once

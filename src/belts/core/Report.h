@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report of a V-belt drive and the texts of the choices it names.
 #pragma once
 

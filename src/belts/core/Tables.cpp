@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "belts/core/Tables.h"
 
 #include "common/core/Aprox.h"

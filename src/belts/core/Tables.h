@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data of classic and narrow V-belts and the lookups that read it: profiles,
 // pulley and belt series, the factors c1, c2, c3 and cz, grooves, groove
 // angles and the power per belt P1. Every lookup is a pure function.

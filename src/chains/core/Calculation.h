@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chain-drive calculation: input record in, result record and messages out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the chain window: input fields in, result labels out. The
 // window copies its edits into PoleRetezu, lets these functions read and
 // rewrite them, and copies the texts back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chain-drive report: the texts the window shows, as fixed-width lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chain-drive tables: the k8 coefficient of the exact centre distance, which the
 // calculation looks up, and the reference tables the window shows on its pages.
 #pragma once

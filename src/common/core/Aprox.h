@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linear and bilinear interpolation between table values, sign and cube root.
 #pragma once
 

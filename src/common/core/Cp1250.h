@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 1250 at the file boundary; UTF-8 everywhere inside.
 #pragma once
 

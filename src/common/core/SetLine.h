@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labelled report lines: label flush left, value and unit flush right in 78 columns.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain-text files of the program: code page 1250 on disk, CR LF line ends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One viewer per user and help file: a later viewer process hands its
 // request to the one already open and quits.
 #pragma once

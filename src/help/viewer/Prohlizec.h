@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's window: the topic list on the left, the topic on the
 // right, links between topics, back and forward.
 #pragma once

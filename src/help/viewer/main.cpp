@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: mervik-help <file> contents | context <n> | topic <id>.
 // Its own process, so the program's windows, modal ones too, never wait for
 // it; a second request goes to the viewer already open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check of a steel wire rope of a crane or hoist: rope load, efficiency of
 // the reeving, achieved and required safety factor.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wire-rope report: 31 items, the reeving described in two lines.
 #pragma once
 

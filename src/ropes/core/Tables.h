@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choices of the wire-rope calculator and what each sets, after ČSN 27 0100.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting a length to a tenth of a millimetre, the way every stored result
 // of the sheet-metal calculators is kept.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing scale n1 : n2 shared by both sheet-metal calculators: every
 // scaled result is the full-size value times k = n1 / n2.
 #pragma once

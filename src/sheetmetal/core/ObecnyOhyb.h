@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Developed length of a sheet bent once at a general angle, from either the
 // outside dimensions A, B or the straight arms a, b. Acute and obtuse bends
 // have their own formulas: their outside dimensions are drawn differently.

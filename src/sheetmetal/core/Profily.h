@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Developed (blank) length and bend-line positions of sheet-metal L, U, Z
 // and C profiles bent at right angles. Lengths in millimetres; each leg is
 // an outside dimension, each radius an inner bend radius.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file Mervik.ini: one value per line in a fixed order. Nothing
 // in the file names a value, so the table below is the format.
 #pragma once

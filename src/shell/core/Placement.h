@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the calculator windows open: left-aligned with the main window, the
 // top edge on the lower edge of its picture band.
 #pragma once

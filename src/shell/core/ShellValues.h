@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the shell itself remembers between runs: the two display switches
 // (the printer font is the report channel's). Their dialogs and the
 // reminder use these values; the settings file reads and writes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which directory the program works in, and keeping the shipped files of
 // the per-user directory in step with the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zaloha.h"
 
 #include "common/core/TextFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file that is not the program's is replaced with the defaults
 // at the next save; what it held is kept beside it first.
 #pragma once

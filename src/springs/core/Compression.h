@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design and check core shared by all three spring kinds, and the whole
 // compression spring computation with its evaluations.
 #pragma once

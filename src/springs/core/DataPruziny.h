@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one set of spring quantities the window keeps for all three kinds:
 // the active tab's fields are read into it, a computation fills the results.
 #pragma once

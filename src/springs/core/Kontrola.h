@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the springs window checks around a computation: the warnings on
 // leaving a field, the limits of what a field or a label can hold, whether a
 // computed spring can exist at all, and the symbol overview.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spring-wire materials: the built-in groups, the standard wire diameters,
 // the tensile strength by diameter, and the wire data file.
 #pragma once

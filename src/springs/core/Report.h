@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result label texts and the printed reports of the three spring kinds.
 // Reports are built from the texts the window shows: the input fields as
 // rewritten after reading, the result labels and the evaluation labels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tension springs, without and with preload: the eye types, the computations
 // that follow the shared design and check core, and the evaluations.
 #pragma once

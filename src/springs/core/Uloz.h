@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storing a computed quantity: a value that is not finite, or that would not
 // fit the program's real type, ends the computation instead of reaching a label.
 #pragma once

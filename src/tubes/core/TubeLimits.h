@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Limit dimensions of a tube from its nominal outside diameter and wall
 // thickness, after the tolerances of ČSN 42 5715.
 #pragma once

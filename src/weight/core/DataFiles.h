@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two data files of the weight calculator: materials with their
 // densities and the cross-section areas of the profile tables.
 #pragma once

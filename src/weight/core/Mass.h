@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Masses of the pieces of the weight calculator: lengths in mm, densities
 // in kg/mm3, masses in kg. No input is checked; a result that is not a
 // finite number is the caller's to refuse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file Mervik2.hlp: topics written in a light markup, turned into
 // HTML for the viewer.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the viewer shows for a request of the program: the command line
 // "<file> contents", "<file> context <n>" or "<file> topic <id>".
 #pragma once
