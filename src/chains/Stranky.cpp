@@ -79,11 +79,20 @@ Zalozka::Zalozka(const QString& text, QWidget* parent) : QAbstractButton(parent)
 }
 
 QSize Zalozka::sizeHint() const {
+    // asked for by every row break and layout pass: the text is measured
+    // again only when what it depends on has changed
+    if (mira_.isValid() && miraText_ == text() && miraFont_ == font() && miraStyl_ == style() && miraPoloha_ == poloha_)
+        return mira_;
     QStyleOptionTab opt = volby(this, poloha_);
     const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
     const int h = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this);
     const int v = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, this);
-    return style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, QSize(text.width() + h, text.height() + v), this);
+    mira_ = style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, QSize(text.width() + h, text.height() + v), this);
+    miraText_ = this->text();
+    miraFont_ = font();
+    miraStyl_ = style();
+    miraPoloha_ = poloha_;
+    return mira_;
 }
 
 void Zalozka::paintEvent(QPaintEvent*) {
@@ -135,7 +144,18 @@ int VicerradkoveStranky::PridejStranku(QWidget* page, const QString& caption) {
         if (Zalozka* c = zalozky_.value(index_)) c->setFocus(Qt::TabFocusReason);
     });
     if (index_ < 0) vyber(0, false);
-    Rozvrhni(QWIDGETSIZE_MAX);
+    if (sirka_ == QWIDGETSIZE_MAX && radkoveWidgety_.size() == 1) {
+        // still one unbroken row: the new tab goes on its end, the others stay
+        QWidget* w = radkoveWidgety_.front();
+        auto* h = static_cast<QHBoxLayout*>(w->layout());
+        radky_.front().push_back(i);
+        z->setParent(w);
+        h->insertWidget(h->count() - 1, z); // before the closing stretch
+        nastavPolohy(radky_.front());
+        z->show();
+    } else {
+        Rozvrhni(sirka_);
+    }
     return i;
 }
 
@@ -179,7 +199,16 @@ void VicerradkoveStranky::vyber(int i, bool odUzivatele) {
     if (odUzivatele) emit Zmena(i);
 }
 
+void VicerradkoveStranky::nastavPolohy(const QList<int>& r) {
+    for (int k = 0; k < r.size(); ++k)
+        zalozky_[r[k]]->NastavPolohu(r.size() == 1 ? QStyleOptionTab::OnlyOneTab
+                                     : k == 0      ? QStyleOptionTab::Beginning
+                                     : k == r.size() - 1 ? QStyleOptionTab::End
+                                                         : QStyleOptionTab::Middle);
+}
+
 void VicerradkoveStranky::Rozvrhni(int width) {
+    sirka_ = width;
     radky_.clear();
     QList<int> radek;
     int sirka = 0;
@@ -206,13 +235,10 @@ void VicerradkoveStranky::Rozvrhni(int width) {
         auto* h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(0);
-        for (int k = 0; k < r.size(); ++k) {
-            Zalozka* z = zalozky_[r[k]];
+        nastavPolohy(r);
+        for (int k : r) {
+            Zalozka* z = zalozky_[k];
             z->setParent(w);
-            z->NastavPolohu(r.size() == 1 ? QStyleOptionTab::OnlyOneTab
-                            : k == 0      ? QStyleOptionTab::Beginning
-                            : k == r.size() - 1 ? QStyleOptionTab::End
-                                                : QStyleOptionTab::Middle);
             h->addWidget(z);
             z->show();
         }

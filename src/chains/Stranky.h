@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QList>
 #include <QWidget>
 
@@ -20,7 +21,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     // where the tab sits in its row, for the style
-    void NastavPolohu(int poloha) { poloha_ = poloha; }
+    void NastavPolohu(int poloha) {
+        if (poloha == poloha_) return;
+        poloha_ = poloha;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +36,12 @@ signals:
 
 private:
     int poloha_ = 0;
+    // the size hint as last measured, and what it was measured for
+    mutable QSize mira_;
+    mutable QString miraText_;
+    mutable QFont miraFont_;
+    mutable const QStyle* miraStyl_ = nullptr;
+    mutable int miraPoloha_ = -1;
 };
 
 class VicerradkoveStranky : public QWidget {
@@ -64,6 +75,7 @@ protected:
 private:
     void vyber(int i, bool odUzivatele);
     void usporadejRadky();
+    void nastavPolohy(const QList<int>& radek);
 
     QVBoxLayout* zahlavi_;
     QStackedWidget* stoh_;
@@ -71,6 +83,8 @@ private:
     QList<QList<int>> radky_;
     QList<QWidget*> radkoveWidgety_;
     int index_ = -1;
+    int sirka_ = QWIDGETSIZE_MAX; // the width the tabs were last broken at
+
 };
 
 } // namespace mervik

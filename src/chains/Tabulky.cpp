@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tabulky.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -61,16 +62,25 @@ QTableWidget* NovaTabulka(const chains::Tabulka& t, const QString& objectName, c
     const int okrajH = 2 * fmN.horizontalAdvance(QLatin1Char('0'));
     const int okrajV = fmN.height() / 4;
 
+    // Each text is measured once: a table repeats many of its values, and
+    // laying out a text is what building a table costs most.
+    QHash<QString, QSize> zmereno[2];
+    std::vector<QSize> rozmery;
+    rozmery.reserve(t.bunky.size());
+    for (const chains::Bunka& b : t.bunky) {
+        const bool hlava = b.radek < t.radkuZahlavi;
+        const QString text = b.text.empty() ? QStringLiteral(" ") : u(b.text);
+        auto it = zmereno[hlava].constFind(text);
+        if (it == zmereno[hlava].cend()) it = zmereno[hlava].insert(text, (hlava ? fmB : fmN).size(0, text));
+        // and the grid line each cell draws on its right and bottom
+        rozmery.push_back(QSize(it->width() + okrajH + 1, it->height() + okrajV + 1));
+    }
+
     std::vector<int> sirky(static_cast<size_t>(t.sloupcu), 0);
     std::vector<int> vysky(static_cast<size_t>(radku), 0);
-    auto rozmer = [&](const chains::Bunka& b) {
-        const bool hlava = b.radek < t.radkuZahlavi;
-        const QSize s = (hlava ? fmB : fmN).size(0, u(b.text).isEmpty() ? QStringLiteral(" ") : u(b.text));
-        // and the grid line each cell draws on its right and bottom
-        return QSize(s.width() + okrajH + 1, s.height() + okrajV + 1);
-    };
-    for (const chains::Bunka& b : t.bunky) {
-        const QSize s = rozmer(b);
+    for (size_t i = 0; i < t.bunky.size(); ++i) {
+        const chains::Bunka& b = t.bunky[i];
+        const QSize s = rozmery[i];
         if (b.sirka == 1) sirky[static_cast<size_t>(b.sloupec)] = std::max(sirky[static_cast<size_t>(b.sloupec)], s.width());
         if (b.vyska == 1) {
             auto& v = vysky[static_cast<size_t>(radekTabulky[static_cast<size_t>(b.radek)])];
@@ -78,8 +88,9 @@ QTableWidget* NovaTabulka(const chains::Tabulka& t, const QString& objectName, c
         }
     }
     // a cell over several columns or rows widens them evenly where it needs to
-    for (const chains::Bunka& b : t.bunky) {
-        const QSize s = rozmer(b);
+    for (size_t i = 0; i < t.bunky.size(); ++i) {
+        const chains::Bunka& b = t.bunky[i];
+        const QSize s = rozmery[i];
         if (b.sirka > 1) {
             auto from = sirky.begin() + b.sloupec;
             const int ma = std::accumulate(from, from + b.sirka, 0);

@@ -28,11 +28,20 @@ Obrazek::Obrazek(const QString& resource, QWidget* parent) : QWidget(parent), re
 
 void Obrazek::NastavObrazek(const QString& resource) {
     resource_ = resource;
-    if (resource.isEmpty()) renderer_->load(QByteArray());
-    else renderer_->load(resource);
+    // parsed when first wanted: a picture on a page never opened costs nothing
+    nacteno_ = false;
     cache_ = QPixmap();
     updateGeometry();
     update();
+}
+
+QSvgRenderer* Obrazek::svg() const {
+    if (!nacteno_) {
+        if (resource_.isEmpty()) renderer_->load(QByteArray());
+        else renderer_->load(resource_);
+        nacteno_ = true;
+    }
+    return renderer_;
 }
 
 void Obrazek::NastavRoztazeni(bool stretch) {
@@ -60,16 +69,16 @@ void Obrazek::NastavRoztazeniVsech(bool stretch) {
 bool Obrazek::RoztazeniVsech() { return roztazeniVsech; }
 
 QSize Obrazek::sizeHint() const {
-    return renderer_->isValid() ? renderer_->defaultSize() : QSize(0, 0);
+    return svg()->isValid() ? svg()->defaultSize() : QSize(0, 0);
 }
 
 QRectF Obrazek::cil() const {
     if (stretch_) return QRectF(rect());
-    return QRectF(QPointF(0, 0), QSizeF(renderer_->defaultSize()));
+    return QRectF(QPointF(0, 0), QSizeF(svg()->defaultSize()));
 }
 
 void Obrazek::paintEvent(QPaintEvent*) {
-    if (resource_.isEmpty() || !renderer_->isValid()) return;
+    if (resource_.isEmpty() || !svg()->isValid()) return;
     const QRectF target = cil();
     if (target.isEmpty()) return;
     QPainter p(this);

@@ -40,7 +40,10 @@ protected:
 private:
     // Where the drawing goes, in the widget's own coordinates.
     QRectF cil() const;
+    // the renderer with the picture loaded
+    QSvgRenderer* svg() const;
     QSvgRenderer* renderer_;
+    mutable bool nacteno_ = false;
     QString resource_;
     bool stretch_ = false;
     bool sleduje_ = false;

@@ -929,14 +929,15 @@ void TFpruzina::RGtypvypClick() {
 }
 
 void TFpruzina::RGtypmatClick() {
-    for (Karta& k : karty_) {
-        QSignalBlocker b(k.Matpru);
-        k.Matpru->clear();
-    }
     QStringList nazvy;
     if (RGtypmat->ItemIndex() == 1) {
         std::vector<std::string> seznam;
         if (!Konkretni(SouborDratu, seznam).ok) {
+            // no list while the user reads why
+            for (Karta& k : karty_) {
+                QSignalBlocker b(k.Matpru);
+                k.Matpru->clear();
+            }
             Sluzby().Beep();
             Sluzby().Message(this, u(ChybiSouborDratu));
             // back to the groups, which fills the lists again
@@ -949,7 +950,14 @@ void TFpruzina::RGtypmatClick() {
     }
     for (Karta& k : karty_) {
         QSignalBlocker b(k.Matpru);
-        k.Matpru->addItems(nazvy);
+        // a list that already holds these names is kept: refilling it costs
+        // the box a new size and the window a layout pass on every opening
+        QStringList ma;
+        for (int i = 0; i < k.Matpru->count(); ++i) ma << k.Matpru->itemText(i);
+        if (ma != nazvy) {
+            k.Matpru->clear();
+            k.Matpru->addItems(nazvy);
+        }
         k.Matpru->setCurrentIndex(-1);
     }
     zakazTisk();
