@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
                 if (rss) std::fprintf(stderr, "%s %ld kB\n", qPrintable(d->objectName()), RssKb());
                 return int(QDialog::Rejected);
             };
-            for (const char* b : {"Hmotnost", "Rozvin", "Ohyb", "Prumery", "Blana", "Baprox"})
+            for (const char* b : {"Hmotnost", "Rozvin", "Ohyb", "Prumery", "Pruziny", "Bretez", "Blana", "Bremen",
+                                  "Baprox"})
                 if (auto* button = w->findChild<QPushButton*>(b)) button->click();
         }
         if (rss) std::fprintf(stderr, "peak %ld kB\n", SpickaRssKb());

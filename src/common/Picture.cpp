@@ -7,6 +7,9 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <vector>
 
@@ -114,6 +117,11 @@ void UvolniSkryteOkno(QWidget* window) {
     // is nothing. On showing, the window's repaint resizes it to the window.
     if (QBackingStore* store = window->backingStore(); store && store->size() != QSize(1, 1))
         store->resize(QSize(1, 1));
+    for (Obrazek* o : window->findChildren<Obrazek*>()) o->UvolniVykresleni();
+#ifdef __GLIBC__
+    // what was freed goes back to the system, not only to the allocator
+    malloc_trim(0);
+#endif
 }
 
 } // namespace mervik

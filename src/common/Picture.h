@@ -33,6 +33,8 @@ public:
     // How many times the drawing has been rendered from its SVG: once per
     // size, device pixel ratio, picture and stretch mode, not per paint.
     int Vykresleni() const { return renders_; }
+    // Drops the rendered drawing; the next paint renders it again.
+    void UvolniVykresleni() { cache_ = QPixmap(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,8 +57,9 @@ private:
 
 // Gives back what a hidden top-level window holds for painting beyond its
 // controls: the backing store, an image of the whole window that Qt keeps
-// after hiding. The next showing allocates and paints it anew. Meant for a
-// window's hideEvent; a shown window or a child widget is left alone.
+// after hiding, and its pictures' rendered drawings. The next showing
+// allocates and paints them anew. Meant for a window's hideEvent; a shown
+// window or a child widget is left alone.
 void UvolniSkryteOkno(QWidget* window);
 
 } // namespace mervik
