@@ -117,7 +117,6 @@ void UvolniSkryteOkno(QWidget* window) {
     // is nothing. On showing, the window's repaint resizes it to the window.
     if (QBackingStore* store = window->backingStore(); store && store->size() != QSize(1, 1))
         store->resize(QSize(1, 1));
-    for (Obrazek* o : window->findChildren<Obrazek*>()) o->UvolniVykresleni();
 #ifdef __GLIBC__
     // what was freed goes back to the system, not only to the allocator
     malloc_trim(0);

@@ -33,8 +33,6 @@ public:
     // How many times the drawing has been rendered from its SVG: once per
     // size, device pixel ratio, picture and stretch mode, not per paint.
     int Vykresleni() const { return renders_; }
-    // Drops the rendered drawing; the next paint renders it again.
-    void UvolniVykresleni() { cache_ = QPixmap(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,9 +55,11 @@ private:
 
 // Gives back what a hidden top-level window holds for painting beyond its
 // controls: the backing store, an image of the whole window that Qt keeps
-// after hiding, and its pictures' rendered drawings. The next showing
-// allocates and paints them anew. Meant for a window's hideEvent; a shown
-// window or a child widget is left alone.
+// after hiding, and the freed memory to the system. The next showing
+// allocates and paints it anew. The pictures keep their rendered drawings:
+// rendering them again would cost more at each opening (a few ms for the
+// rope window) than the half megabyte they hold. Meant for a window's
+// hideEvent; a shown window or a child widget is left alone.
 void UvolniSkryteOkno(QWidget* window);
 
 } // namespace mervik

@@ -143,22 +143,6 @@ TEST(UvolniSkryteOkno, HiddenWindowGivesBackItsBackingStore) {
     EXPECT_EQ(shown.size(), w.size() * w.devicePixelRatioF());
 }
 
-TEST(UvolniSkryteOkno, PicturesOfAHiddenWindowRenderAgainWhenShown) {
-    QWidget w;
-    auto* o = new Obrazek(":/emblem.svg", &w);
-    o->setFixedSize(65, 78);
-    w.show();
-    maluj(*o);
-    maluj(*o);
-    ASSERT_EQ(o->Vykresleni(), 1);
-    w.hide();
-    UvolniSkryteOkno(&w);
-    w.show();
-    maluj(*o);
-    EXPECT_EQ(o->Vykresleni(), 2);
-    EXPECT_EQ(zobrazeno(*o), primo(":/emblem.svg", QSizeF(65, 78), o->devicePixelRatioF()));
-}
-
 TEST(UvolniSkryteOkno, ChildWidgetIsLeftAlone) {
     QWidget w;
     auto* child = new QWidget(&w);
