@@ -30,34 +30,11 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 QString u(const std::string& s) { return QString::fromStdString(s); }
 QString cislo(double x, int desetin) { return u(PisCislo(x, desetin)); }
 
-RadioGroup* skupina(const char* name, const char* caption, const QStringList& items, QWidget* parent,
-                    int columns = 1) {
-    auto* g = new RadioGroup(u(caption), items, parent, columns);
-    g->setObjectName(name);
-    for (int i = 0; i < g->Count(); ++i) g->Button(i)->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-    return g;
-}
-
-QPushButton* otaznik(const char* name, QWidget* parent) {
-    auto* b = new QPushButton("?", parent);
-    b->setObjectName(name);
-    b->setFixedSize(22, 22);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QFrame* cara(QWidget* parent) {
     auto* f = new QFrame(parent);
     f->setFrameShape(QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
     return f;
-}
-
-// Hidden with the combination or the note; the page keeps its size.
-void drzMisto(QWidget* w) {
-    QSizePolicy sp = w->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(sp);
 }
 
 QString bezMnemoniky(QString text) { return text.remove(QLatin1Char('&')); }
@@ -87,11 +64,7 @@ TFremeny::TFremeny(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* caption) {
-        auto* b = new QPushButton(u(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return TlacitkoRady(buttons, name, u(caption), this);
     };
     Vypocet = button("Vypocet", "&Výpočet");
     Btisk = button("Btisk", "&Tisk");
@@ -193,13 +166,13 @@ QWidget* TFremeny::budZadani() {
     Ep = pole("Ep", "Požadovaný přenášený výkon [k&W]", grid, 6, page);
     Ec2 = pole("Ec2", "So&učinitel provozního zatížení", grid, 7, page);
     Epor = pole("Epor", "Počet ře&menů", grid, 8, page);
-    Bh4 = otaznik("Bh4", page);
+    Bh4 = Otaznik("Bh4", page);
     grid->addWidget(Bh4, 7, 2);
     grid->setColumnMinimumWidth(2, 22);
     // Tab goes from the service factor to its help, then on to the belts
     setTabOrder(Ec2, Bh4);
     setTabOrder(Bh4, Epor);
-    for (QLineEdit* e : {Eom, Eov, Edm, Edv, Ei}) drzMisto(e);
+    for (QLineEdit* e : {Eom, Eov, Edm, Edv, Ei}) DrzMisto(e);
     levy->addLayout(grid);
 
     auto* typ = new QHBoxLayout;
@@ -214,12 +187,12 @@ QWidget* TFremeny::budZadani() {
     for (KategorieRemenu k : {KategorieRemenu::Klasicke, KategorieRemenu::Uzke})
         for (const QString& t : profily(k)) delka = std::max(delka, static_cast<int>(t.size()));
     CBtrem->setMinimumContentsLength(delka + 2);
-    Bh5 = otaznik("Bh5", page);
+    Bh5 = Otaznik("Bh5", page);
     typ->addWidget(typPopis);
     typ->addWidget(CBtrem, 1);
     typ->addWidget(Bh5);
     levy->addLayout(typ);
-    RGtrem = skupina("RGtrem", "Typ ř&emenu", {u("Řemeny klasického průřezu"), u("Úzké řemeny")}, page);
+    RGtrem = NovaSkupina("RGtrem", "Typ ř&emenu", {u("Řemeny klasického průřezu"), u("Úzké řemeny")}, page);
     levy->addWidget(RGtrem);
     levy->addStretch();
 
@@ -227,9 +200,9 @@ QWidget* TFremeny::budZadani() {
     horni->addLayout(pravy);
     QStringList kombinace;
     for (int k = 0; k < belts::kPocetKombinaci; ++k) kombinace << u(belts::TextKombinace(k));
-    Rtza = skupina("Rtza", "Možné kombinace &zadání rozměrových charakteristik", kombinace, page);
+    Rtza = NovaSkupina("Rtza", "Možné kombinace &zadání rozměrových charakteristik", kombinace, page);
     pravy->addWidget(Rtza);
-    RGdnorm = skupina("RGdnorm", "Normal&izované řemenice",
+    RGdnorm = NovaSkupina("RGdnorm", "Normal&izované řemenice",
                       {u("Ano (přednostní)"), u("Ano (všechny)"), u("Ne")}, page, 3);
     pravy->addWidget(RGdnorm);
     pravy->addStretch();
@@ -241,16 +214,16 @@ QWidget* TFremeny::budZadani() {
         dolni->addWidget(b, 0, Qt::AlignBottom);
         dolni->addSpacing(6);
     };
-    RGtzat = skupina("RGtzat", "Typ z&atížení", {u("Lehký"), u("Střední"), u("Těžký"), u("Velmi těžký")}, page, 2);
-    Bh3 = otaznik("Bh3", page);
+    RGtzat = NovaSkupina("RGtzat", "Typ z&atížení", {u("Lehký"), u("Střední"), u("Těžký"), u("Velmi těžký")}, page, 2);
+    Bh3 = Otaznik("Bh3", page);
     sNapovedou(RGtzat, Bh3);
-    RGtpohkla = skupina("RGtpohkla", "Hnací stroje (k&lasické ř.)", {"A", "B", "C"}, page, 3);
-    Bh1 = otaznik("Bh1", page);
+    RGtpohkla = NovaSkupina("RGtpohkla", "Hnací stroje (k&lasické ř.)", {"A", "B", "C"}, page, 3);
+    Bh1 = Otaznik("Bh1", page);
     sNapovedou(RGtpohkla, Bh1);
-    RGtpohuzk = skupina("RGtpohuzk", "Hnací stro&je (úzké ř.)", {"A", "B"}, page, 2);
-    Bh2 = otaznik("Bh2", page);
+    RGtpohuzk = NovaSkupina("RGtpohuzk", "Hnací stro&je (úzké ř.)", {"A", "B"}, page, 2);
+    Bh2 = Otaznik("Bh2", page);
     sNapovedou(RGtpohuzk, Bh2);
-    RGprovoz = skupina("RGprovoz", "&Provozní doba [h/den]", {u("do 10"), u("10 až 16"), u("nad 16")}, page, 2);
+    RGprovoz = NovaSkupina("RGprovoz", "&Provozní doba [h/den]", {u("do 10"), u("10 až 16"), u("nad 16")}, page, 2);
     dolni->addWidget(RGprovoz);
     dolni->addStretch();
     v->addStretch();
@@ -381,7 +354,7 @@ QWidget* TFremeny::budVysledky() {
 
     Lodhad = new QLabel(u("Výkon řemene tohoto profilu je odhad, ne hodnota normy."), page);
     Lodhad->setObjectName("Lodhad");
-    drzMisto(Lodhad);
+    DrzMisto(Lodhad);
     Lodhad->hide();
     v->addWidget(Lodhad);
     v->addStretch();
@@ -392,7 +365,7 @@ QWidget* TFremeny::budObrazky() {
     auto* page = new QWidget;
     page->setObjectName("TSob");
     auto* h = new QHBoxLayout(page);
-    RGobrazek = skupina("RGobrazek", "&Obrázek", {u("Převod"), u("Řemenice")}, page);
+    RGobrazek = NovaSkupina("RGobrazek", "&Obrázek", {u("Převod"), u("Řemenice")}, page);
     h->addWidget(RGobrazek, 0, Qt::AlignTop);
 
     auto* frame = new QFrame(page);

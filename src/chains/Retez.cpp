@@ -38,13 +38,6 @@ QLabel* nadpis(const std::string& text, QWidget* parent) {
     return l;
 }
 
-// A field hidden by the input type keeps its place, so the page stays put.
-void drzMisto(QWidget* w) {
-    QSizePolicy sp = w->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(sp);
-}
-
 } // namespace
 
 TFretez::TFretez(QWidget* parent)
@@ -54,11 +47,7 @@ TFretez::TFretez(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* caption) {
-        auto* b = new QPushButton(u(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return TlacitkoRady(buttons, name, u(caption), this);
     };
     Vypocet = button("Vypocet", "&Výpočet");
     Aproximace = button("Aproximace", "&Aproximace");
@@ -201,7 +190,7 @@ QWidget* TFretez::budZadani() {
             grid->addWidget(caption, r, 0);
             grid->addWidget(*row.edit, r, 1);
             if (row.help) {
-                *row.help = otaznik(row.helpName, g);
+                *row.help = Otaznik(row.helpName, g);
                 grid->addWidget(*row.help, r, 2);
             }
             ++r;
@@ -219,7 +208,7 @@ QWidget* TFretez::budZadani() {
                                {"I", "Převo&dový poměr (z2/z1)", &I},
                                {"Ap", "Předběžná vzdále&nost os [mm]", &Ap},
                                {"Pp", "Přenášený výkon [k&W]", &Pp}});
-    for (QLineEdit* e : {Om, Ov, Zm, Zv, I}) drzMisto(e);
+    for (QLineEdit* e : {Om, Ov, Zm, Zv, I}) DrzMisto(e);
     Bzadani = new QPushButton(u("T&yp zadání"), prevod);
     Bzadani->setObjectName("Bzadani");
     Bzadani->setAutoDefault(false);

@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QPalette>
 #include <QPointer>
+#include <QBoxLayout>
 #include <QPushButton>
 
 #include <cmath>
@@ -69,6 +70,36 @@ void RadioGroup::tabStop() {
 void RadioGroup::SetItemIndex(int index) {
     if (index < -1 || index >= Count()) return;
     select(index);
+}
+
+RadioGroup* NovaSkupina(const QString& name, const QString& caption, const QStringList& items, QWidget* parent,
+                        int columns) {
+    auto* g = new RadioGroup(caption, items, parent, columns);
+    g->setObjectName(name);
+    for (int i = 0; i < g->Count(); ++i) g->Button(i)->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
+    return g;
+}
+
+QPushButton* TlacitkoRady(QBoxLayout* row, const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
+}
+
+QPushButton* Otaznik(const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(QStringLiteral("?"), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFixedSize(22, 22);
+    return b;
+}
+
+void DrzMisto(QWidget* w) {
+    QSizePolicy sp = w->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(sp);
 }
 
 namespace {

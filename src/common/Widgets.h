@@ -14,7 +14,9 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QButtonGroup;
+class QPushButton;
 
 namespace mervik {
 
@@ -40,6 +42,21 @@ private:
     QList<QRadioButton*> buttons_;
     int index_ = -1;
 };
+
+// A radio group named as the window names it; its buttons are name_0, name_1, ...
+RadioGroup* NovaSkupina(const QString& name, const QString& caption, const QStringList& items, QWidget* parent,
+                        int columns = 1);
+
+// A button of a window's button row, added to the row. Enter presses the
+// window's default button only, so none is an auto-default one.
+QPushButton* TlacitkoRady(QBoxLayout* row, const QString& name, const QString& caption, QWidget* parent);
+
+// The small "?" button beside a caption that shows its explanation.
+QPushButton* Otaznik(const QString& name, QWidget* parent);
+
+// A control shown and hidden with the choices keeps its place, so the page
+// keeps its size.
+void DrzMisto(QWidget* w);
 
 // Runs the handler when the focus leaves the widget for another control of
 // the same window, as a field's exit event does. A handler that opens a

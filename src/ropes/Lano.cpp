@@ -32,22 +32,6 @@ QStringList texty(const std::array<T, N>& table) {
     return items;
 }
 
-RadioGroup* skupina(const char* name, const char* caption, const QStringList& items, QWidget* parent,
-                    int columns = 1) {
-    auto* g = new RadioGroup(u(caption), items, parent, columns);
-    g->setObjectName(name);
-    for (int i = 0; i < g->Count(); ++i) g->Button(i)->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-    return g;
-}
-
-QPushButton* otaznik(const char* name, QWidget* parent) {
-    auto* b = new QPushButton("?", parent);
-    b->setObjectName(name);
-    b->setFixedSize(22, 22);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // A cell of the reference table.
 QLabel* bunka(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -56,13 +40,6 @@ QLabel* bunka(const QString& text, QWidget* parent) {
     // the figures keep clear of the cell border
     l->setMargin(3);
     return l;
-}
-
-void drzMisto(QWidget* w) {
-    // shown and hidden with the kind of duty; the page keeps its size
-    QSizePolicy sp = w->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(sp);
 }
 
 std::string text(const QLineEdit* e) { return e->text().toStdString(); }
@@ -87,11 +64,7 @@ TFlano::TFlano(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* caption) {
-        auto* b = new QPushButton(u(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return TlacitkoRady(buttons, name, u(caption), this);
     };
     Vypocet = button("Vypocet", "&Vypočet");
     Btisk = button("Btisk", "&Tisk");
@@ -151,10 +124,10 @@ QWidget* TFlano::budUsporadani() {
     auto* v = new QVBoxLayout(page);
 
     auto* groups = new QHBoxLayout;
-    Robr = skupina("Robr", "Uspořádání lan", texty(ropes::kUsporadani), page);
-    Rkladky = skupina("Rkladky", "Typ ložisek", texty(ropes::kLoziska), page);
-    Rohyb = skupina("Rohyb", "Střídavý ohyb", texty(ropes::kOhyb), page);
-    Bohybhelp = otaznik("Bohybhelp", page);
+    Robr = NovaSkupina("Robr", "Uspořádání lan", texty(ropes::kUsporadani), page);
+    Rkladky = NovaSkupina("Rkladky", "Typ ložisek", texty(ropes::kLoziska), page);
+    Rohyb = NovaSkupina("Rohyb", "Střídavý ohyb", texty(ropes::kOhyb), page);
+    Bohybhelp = Otaznik("Bohybhelp", page);
     groups->addWidget(Robr);
     groups->addWidget(Rkladky);
     groups->addWidget(Rohyb);
@@ -202,7 +175,7 @@ QWidget* TFlano::budCharakteristiky() {
         return e;
     };
     Hmnor = field("Hmnor", "Hmot.t &normového břemena [kg]");
-    Button1Bnormhelp = otaznik("Button1Bnormhelp", page);
+    Button1Bnormhelp = Otaznik("Button1Bnormhelp", page);
     grid->addWidget(Button1Bnormhelp, 0, 1);
     Hmhak = field("Hmhak", "Vlastní &hmot. částí zvedaných\ns břemenem (hák, kleště ...) [kg]");
     Pocvet = field("Pocvet", "Počet větví lanového převo&du");
@@ -211,7 +184,7 @@ QWidget* TFlano::budCharakteristiky() {
     grid->setColumnStretch(0, 1);
     v->addLayout(grid);
 
-    Rzatiz = skupina("Rzatiz", "Typ zatížení", texty(ropes::kZatizeni), page);
+    Rzatiz = NovaSkupina("Rzatiz", "Typ zatížení", texty(ropes::kZatizeni), page);
     if (auto* items = qobject_cast<QGridLayout*>(Rzatiz->layout())) items->setVerticalSpacing(0);
     v->addWidget(Rzatiz);
 
@@ -229,10 +202,10 @@ QWidget* TFlano::budCharakteristiky() {
 
     Tabulka = budTabulku(page);
     v->addWidget(Tabulka);
-    Rpretiz = skupina("Rpretiz", "Zařízení proti přetížení", texty(ropes::kPretizeni), page, 2);
+    Rpretiz = NovaSkupina("Rpretiz", "Zařízení proti přetížení", texty(ropes::kPretizeni), page, 2);
     v->addWidget(Rpretiz);
-    drzMisto(Tabulka);
-    drzMisto(Rpretiz);
+    DrzMisto(Tabulka);
+    DrzMisto(Rpretiz);
     v->addStretch();
     return page;
 }
@@ -252,7 +225,7 @@ QFrame* TFlano::budTabulku(QWidget* parent) {
     lh->setContentsMargins(2, 0, 2, 0);
     auto* loadCaption = new QLabel(u(" Poměrné zatížení lana (%)"), loadHead);
     loadCaption->setWordWrap(true);
-    Bzatizhelp = otaznik("Bzatizhelp", loadHead);
+    Bzatizhelp = Otaznik("Bzatizhelp", loadHead);
     lh->addWidget(loadCaption, 1);
     lh->addWidget(Bzatizhelp);
     g->addWidget(loadHead, 0, 0, 2, 2);
@@ -262,7 +235,7 @@ QFrame* TFlano::budTabulku(QWidget* parent) {
     ch->setContentsMargins(2, 0, 2, 0);
     ch->addStretch();
     ch->addWidget(new QLabel(u("Počet pracovních  cyklů lana za rok"), cycleHead));
-    Bcyklushelp = otaznik("Bcyklushelp", cycleHead);
+    Bcyklushelp = Otaznik("Bcyklushelp", cycleHead);
     ch->addWidget(Bcyklushelp);
     ch->addStretch();
     g->addWidget(cycleHead, 0, 2, 1, 8);

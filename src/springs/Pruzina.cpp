@@ -99,20 +99,6 @@ const VysledekDef kVysledkyTazne[2][11] = {
      {"tau8", "Tau8odh [MPa]"}, {"tau8v", "Tau8vyp [MPa]"}, {nullptr, nullptr}},
 };
 
-RadioGroup* skupina(const char* name, const char* caption, const QStringList& items, QWidget* parent,
-                    int columns = 1) {
-    auto* g = new RadioGroup(u(caption), items, parent, columns);
-    g->setObjectName(name);
-    for (int i = 0; i < g->Count(); ++i) g->Button(i)->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-    return g;
-}
-
-void drzMisto(QWidget* w) {
-    QSizePolicy sp = w->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(sp);
-}
-
 void ukazVerdikt(HodnotaPopisek* l, const Verdikt& v) {
     l->setText(q(v.text));
     switch (v.barva) {
@@ -146,11 +132,7 @@ TFpruzina::TFpruzina(QWidget* parent) : CalcWindow("Fpruzina", u("Výpočet pru�
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* caption) {
-        auto* b = new QPushButton(u(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return TlacitkoRady(buttons, name, u(caption), this);
     };
     Vypocet = button("Vypocet", "&Výpočet");
     Obr = button("Obr", "&Obrázek");
@@ -162,8 +144,8 @@ TFpruzina::TFpruzina(QWidget* parent) : CalcWindow("Fpruzina", u("Výpočet pru�
     top->addLayout(buttons);
 
     auto* volby = new QHBoxLayout;
-    RGtypvyp = skupina("RGtypvyp", "Typ výpočtu", {u("&Návrh"), u("Kont&rola")}, this, 2);
-    RGtypmat = skupina("RGtypmat", "Typ materiálu", {u("Skupina &materiálů"), u("Konkrétní mater&iál")}, this, 2);
+    RGtypvyp = NovaSkupina("RGtypvyp", "Typ výpočtu", {u("&Návrh"), u("Kont&rola")}, this, 2);
+    RGtypmat = NovaSkupina("RGtypmat", "Typ materiálu", {u("Skupina &materiálů"), u("Konkrétní mater&iál")}, this, 2);
     volby->addWidget(RGtypvyp);
     volby->addWidget(RGtypmat, 1);
     top->addLayout(volby);
@@ -282,8 +264,8 @@ QWidget* TFpruzina::budVstupy(Karta& k, QWidget* parent) {
             doprovod << j;
             if (d.clen == &DataPruziny::Ko) k.referenceKo = j;
         }
-        for (QWidget* w : doprovod) drzMisto(w);
-        drzMisto(e);
+        for (QWidget* w : doprovod) DrzMisto(w);
+        DrzMisto(e);
         doprovod_.insert(e, doprovod);
         for (int z = 0; z < 4; ++z) {
             if (qstrcmp(d.pripona, kZamky[z]) != 0) continue;
@@ -315,7 +297,7 @@ QWidget* TFpruzina::budVstupy(Karta& k, QWidget* parent) {
 // The end faces of a compression spring or the eye of a tension spring.
 QWidget* TFpruzina::budVolby(Karta& k, QWidget* parent) {
     if (k.n == 1) {
-        k.RGoprpl = skupina("RGoprpl", "Opěrné plochy tlačné pružiny", {u("Obrobené"), u("Neobrobené")}, parent, 2);
+        k.RGoprpl = NovaSkupina("RGoprpl", "Opěrné plochy tlačné pružiny", {u("Obrobené"), u("Neobrobené")}, parent, 2);
         connect(k.RGoprpl, &RadioGroup::Click, this, &TFpruzina::RGoprplClick);
         return k.RGoprpl;
     }
@@ -325,7 +307,7 @@ QWidget* TFpruzina::budVolby(Karta& k, QWidget* parent) {
     QStringList oka;
     for (const TypOka& t : TypyOka) oka << u(t.nazev);
     const QString jmeno = QStringLiteral("RG%1typoka").arg(k.n);
-    k.RGtypoka = skupina(jmeno.toLatin1().constData(), "Typ závěsného oka", oka, box, 2);
+    k.RGtypoka = NovaSkupina(jmeno.toLatin1().constData(), "Typ závěsného oka", oka, box, 2);
     connect(k.RGtypoka, &RadioGroup::Click, this, k.n == 2 ? &TFpruzina::RG2typokaClick : &TFpruzina::RG3typokaClick);
     v->addWidget(k.RGtypoka, 1);
     auto* b = new QPushButton(u("Nápověda pro oko"), box);
@@ -464,7 +446,7 @@ QWidget* TFpruzina::budObrazky() {
     auto* page = new QWidget;
     page->setObjectName("TSobrazky");
     auto* v = new QVBoxLayout(page);
-    RGtyppruz = skupina("RGtyppruz", "Typ pružiny", {u("Tlačná"), u("Tažná"), u("Tažná s předpětím")}, page, 3);
+    RGtyppruz = NovaSkupina("RGtyppruz", "Typ pružiny", {u("Tlačná"), u("Tažná"), u("Tažná s předpětím")}, page, 3);
     v->addWidget(RGtyppruz);
     auto* frame = new QFrame(page);
     frame->setObjectName("Ramobr");
