@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Najdi.h"
+#include "Program.h"
 #include "Recorder.h"
 #include "belts/Remeny.h"
 #include "common/core/TextFile.h"
@@ -18,44 +19,11 @@
 using namespace mervik;
 using test::child;
 
-namespace {
-// The main window of the test, as main() holds it.
-TFmrvbase* Fmrvbase = nullptr;
-} // namespace
 
 namespace {
 
-struct OtevreniTest : ::testing::Test {
-    test::Recorder rec;
-    QTemporaryDir dir;
-    QString puvodni = QDir::currentPath();
-
-    void SetUp() override { QDir::setCurrent(dir.path()); }
-    void TearDown() override {
-        konec();
-        QDir::setCurrent(puvodni);
-    }
-    // The program's start: every window, the settings, the first activation.
-    void start() {
-        Fmrvbase = VytvorOkna();
-        PripojNastaveni(Fmrvbase);
-        Fmrvbase->show();
-    }
-    // Closing as the user does: the settings are saved.
-    void zavri() {
-        Fmrvbase->close();
-        konec();
-    }
-    void konec() {
-        delete Fmrvbase;
-        Fmrvbase = nullptr;
-    }
+struct OtevreniTest : test::ProgramTest {
     QDialog* okno() { return Fmrvbase->Okno(Kalkulacka::Remeny); }
-    std::vector<std::string> radky() {
-        std::vector<std::string> l;
-        EXPECT_TRUE(CtiRadky("Mervik.ini", l).ok);
-        return l;
-    }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Najdi.h"
+#include "Program.h"
 #include "Recorder.h"
 #include "common/Widgets.h"
 #include "shell/Mrvbase.h"
@@ -13,9 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
@@ -24,46 +22,8 @@ using namespace mervik;
 using test::child;
 
 namespace {
-// The main window of the test, as main() holds it.
-TFmrvbase* Fmrvbase = nullptr;
-} // namespace
-namespace fs = std::filesystem;
 
-namespace {
-
-// The program started in a directory of its own, so its settings file is
-// the test's.
-struct RetezOtevreni : ::testing::Test {
-    test::Recorder rec;
-    fs::path dir;
-    QString puvodni;
-
-    void SetUp() override {
-        puvodni = QDir::currentPath();
-        dir = fs::temp_directory_path() / ("mervik_retez_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        QDir::setCurrent(QString::fromStdString(dir.string()));
-    }
-    void TearDown() override {
-        konec();
-        QDir::setCurrent(puvodni);
-        fs::remove_all(dir);
-    }
-    void start() {
-        Fmrvbase = VytvorOkna();
-        PripojNastaveni(Fmrvbase);
-        Fmrvbase->show();
-    }
-    void zavri() {
-        Fmrvbase->close();
-        konec();
-    }
-    void konec() {
-        delete Fmrvbase;
-        Fmrvbase = nullptr;
-    }
+struct RetezOtevreni : test::ProgramTest {
     // Opens "Řetězy" from the main window and runs what the user does in it.
     void otevri(const std::function<void(QDialog*)>& uvnitr) {
         rec.onModal = [&](QDialog* d) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing scale at the program's start: its settings lines are read and
 // written whether or not a sheet-metal window is ever opened.
+#include "Program.h"
 #include "Najdi.h"
 #include "Recorder.h"
 #include "common/Okna.h"
@@ -18,38 +19,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 using namespace mervik;
 
 namespace {
-// The main window of the test, as main() holds it.
-TFmrvbase* Fmrvbase = nullptr;
-} // namespace
-namespace fs = std::filesystem;
 
-namespace {
-
-struct Start : ::testing::Test {
-    test::Recorder rec;
-    fs::path dir;
-    QString puvodni;
-
+struct Start : test::ProgramTest {
     void SetUp() override {
         Merit = {};
-        puvodni = QDir::currentPath();
-        dir = fs::temp_directory_path() / ("mervik_scale_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        QDir::setCurrent(QString::fromStdString(dir.string()));
-    }
-    void TearDown() override {
-        delete Fmrvbase;
-        Fmrvbase = nullptr;
-        QDir::setCurrent(puvodni);
-        fs::remove_all(dir);
+        ProgramTest::SetUp();
     }
     // A settings file of defaults with the scale's two lines as given.
     void soubor(const char* n1, const char* n2) {
@@ -58,21 +35,6 @@ struct Start : ::testing::Test {
         l[48] = n1;
         l[49] = n2;
         ASSERT_TRUE(PisRadky(shell::kSouborNastaveni, l).ok);
-    }
-    std::vector<std::string> radky() {
-        std::vector<std::string> l;
-        EXPECT_TRUE(CtiRadky(shell::kSouborNastaveni, l).ok);
-        return l;
-    }
-    void start() {
-        Fmrvbase = VytvorOkna();
-        PripojNastaveni(Fmrvbase);
-        Fmrvbase->show();
-    }
-    void zavri() {
-        Fmrvbase->close();
-        delete Fmrvbase;
-        Fmrvbase = nullptr;
     }
 };
 

@@ -2,6 +2,7 @@
 // The springs window in the whole program: opened from the main window, its
 // inputs kept in the settings file from one run to the next.
 #include "Najdi.h"
+#include "Program.h"
 #include "Recorder.h"
 #include "common/core/TextFile.h"
 #include "shell/Mrvbase.h"
@@ -18,61 +19,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 using namespace mervik;
 using test::child;
 
 namespace {
-// The main window of the test, as main() holds it.
-TFmrvbase* Fmrvbase = nullptr;
-} // namespace
-namespace fs = std::filesystem;
 
-namespace {
-
-struct PruzinaNastaveni : ::testing::Test {
-    test::Recorder rec;
-    fs::path dir;
-    QString puvodni;
-
-    void SetUp() override {
-        puvodni = QDir::currentPath();
-        dir = fs::temp_directory_path() / ("mervik_pruzina_ini_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        QDir::setCurrent(QString::fromStdString(dir.string()));
-    }
-    void TearDown() override {
-        konec();
-        QDir::setCurrent(puvodni);
-        fs::remove_all(dir);
-    }
-    void start() {
-        Fmrvbase = VytvorOkna();
-        PripojNastaveni(Fmrvbase);
-        Fmrvbase->show();
-    }
-    void zavri() {
-        Fmrvbase->close();
-        konec();
-    }
-    void konec() {
-        delete Fmrvbase;
-        Fmrvbase = nullptr;
-    }
+struct PruzinaNastaveni : test::ProgramTest {
     // The window as the user opens it.
     QDialog* otevri() {
         QDialog* w = Fmrvbase->Okno(Kalkulacka::Pruziny);
         if (w) w->show();
         return w;
-    }
-    std::vector<std::string> radky() {
-        std::vector<std::string> lines;
-        EXPECT_TRUE(CtiRadky("Mervik.ini", lines).ok);
-        return lines;
     }
 };
 
