@@ -257,10 +257,16 @@ QFrame* TFlano::budTabulku(QWidget* parent) {
             g->addWidget(value, 3 + r, 2 + 2 * c, 1, 2);
         }
     }
-    // the ranges side by side in columns of one width
+    // the ranges side by side in columns of one width, each wide enough for
+    // the widest figure with room to the cell border; the two load columns
+    // hold their heading on two lines, its first two words on the first
+    const QFontMetrics fm = panel->fontMetrics();
+    const int cycles = fm.horizontalAdvance(u(ropes::kPocetCyklu[2].po)) + 14;
+    const QString firstLine = loadCaption->text().trimmed().section(QLatin1Char(' '), 0, 1);
+    const int load = (fm.horizontalAdvance(firstLine) + Bzatizhelp->width() + 24) / 2;
     for (int c = 0; c < 10; ++c) {
         g->setColumnStretch(c, 1);
-        g->setColumnMinimumWidth(c, 30);
+        g->setColumnMinimumWidth(c, c < 2 ? std::max(load, cycles) : cycles);
     }
     return panel;
 }

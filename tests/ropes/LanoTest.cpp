@@ -348,3 +348,20 @@ TEST_F(LanoTest, AbsurdInputsKeepTheWindowWholeAndReadable) {
          }});
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
 }
+
+TEST_F(LanoTest, ReferenceTableFiguresKeepClearOfTheirBordersAndHeadingsTakeAtMostTwoLines) {
+    child<RadioGroup>(&w, "Rzatiz")->SetItemIndex(7);
+    child<QTabWidget>(&w, "PageControl1")->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* table = child<QFrame>(&w, "Tabulka");
+    ASSERT_TRUE(table->isVisible());
+    for (QLabel* l : table->findChildren<QLabel*>()) {
+        const int text = l->fontMetrics().horizontalAdvance(l->text());
+        if (l->wordWrap()) {
+            EXPECT_LE(l->heightForWidth(l->width()), 2 * l->fontMetrics().lineSpacing() + 2) << l->text().toStdString();
+        } else if (l->frameShape() == QFrame::Box) {
+            // the figure, its margins and a pixel of air on each side inside the frame
+            EXPECT_LE(text + 2 * l->margin() + 2 * l->frameWidth() + 2, l->width()) << l->text().toStdString();
+        }
+    }
+}
