@@ -30,11 +30,6 @@ public:
 
     QString Zobrazene() const { return zobrazene_; } // id, empty on a message page
 
-    QListWidget* Seznam;
-    QTextBrowser* Text;
-    QPushButton* Bobsah;
-    QPushButton* Bzpet;
-    QPushButton* Bvpred;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -51,6 +46,14 @@ private:
     QString zobrazene_;
     QString html_; // the page on show, as it came
     bool plnim_ = false;
+
+private:
+    // controls, found by their objectName from outside
+    QListWidget* Seznam;
+    QTextBrowser* Text;
+    QPushButton* Bobsah;
+    QPushButton* Bzpet;
+    QPushButton* Bvpred;
 };
 
 } // namespace mervik::help
