@@ -2,9 +2,11 @@
 #include "Picture.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <algorithm>
 #ifdef __GLIBC__
@@ -118,8 +120,17 @@ void UvolniSkryteOkno(QWidget* window) {
     if (QBackingStore* store = window->backingStore(); store && store->size() != QSize(1, 1))
         store->resize(QSize(1, 1));
 #ifdef __GLIBC__
-    // what was freed goes back to the system, not only to the allocator
-    malloc_trim(0);
+    // What was freed goes back to the system, not only to the allocator. A
+    // trim takes about a millisecond, so it waits until the user has gone
+    // on for a moment rather than slowing the closing itself.
+    static QTimer* trim = [] {
+        auto* t = new QTimer(QCoreApplication::instance());
+        t->setSingleShot(true);
+        t->setInterval(250);
+        QObject::connect(t, &QTimer::timeout, [] { malloc_trim(0); });
+        return t;
+    }();
+    trim->start();
 #endif
 }
 
