@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ZpravaPrikladu.h"
 #include "belts/core/Report.h"
 
 #include "common/core/Cp1250.h"
@@ -45,72 +46,7 @@ bool KonciNa(const std::string& radek, const std::string& hodnotaAJednotka) {
 } // namespace
 
 TEST(TiskRem, DefaultDrive) {
-    const ReportLines ocekavane = {
-        "Výpočet řemenových převodů dle ČSN 02 3111 a ČSN 02 3114",
-        "Výpočet je proveden programem MERVIK V-2.0",
-        "",
-        "Zadané hodnoty pro výpočet:",
-        "---------------------------",
-        "",
-        "Otáčky hnací řemenice:                                          1450.0   1/min",
-        "Otáčky hnané řemenice:                                          1035.0   1/min",
-        "Výpočtový průměr hnací řemenice:                                 160.0   mm   ",
-        "Předběžná vzdálenost os:                                         500.0   mm   ",
-        "Požadovaný přenášený výkon:                                        6.000 kW   ",
-        "Počet řemenů v převodu:                                            2          ",
-        "Normalizované průměry řemenic:                          Ano (přednostní)      ",
-        "Provozní doba:                                                     do 10 h/den",
-        "Typ řemenu:                                         B    (dříve 17 x 11)      ",
-        "Typ zatížení:                                                    Střední      ",
-        "   Střední - mírné výkyvy zatížení,",
-        "   maximální krátkodobé zatížení do 150% od jmenovitého",
-        "Typ hnacího stroje: A                                                         ",
-        "   Příklady hnacích strojů typu A pro řemeny klasického průřezu :",
-        "   Střídavý elektromotor pro průmyslové použití",
-        "   Stejnosměrný elektromotor derivační turbíny",
-        "",
-        "Koeficienty použité pro výpočet:",
-        "--------------------------------",
-        "",
-        "Součinitel úhlu opásání:                                            0.99      ",
-        "Součinitel provozního zatížení:                                     1.10      ",
-        "Součinitel délky klínového řemene:                                  0.93      ",
-        "Součinitel počtu řemenů:                                            0.95      ",
-        "",
-        "Vypočítané hodnoty:",
-        "-------------------",
-        "",
-        "Výpočtový průměr hnací řemenice:                                 160.00  mm   ",
-        "Vnější průměr hnací řemenice:                                    168.40  mm   ",
-        "Úhel drážky hnací řemenice:                                       34.00  °    ",
-        "Výpočtový průměr hnané řemenice:                                 224.00  mm   ",
-        "Vnější průměr hnané řemenice:                                    232.40  mm   ",
-        "Úhel drážky hnané řemenice:                                       36.00  °    ",
-        "Vzdálenost osy drážky od kraje řemenice:                          12.50  mm   ",
-        "Rozteč os sousedních drážek:                                      19.00  mm   ",
-        "Výška drážky nad výpočtovým průměrem:                              4.20  mm   ",
-        "Hloubka drážky pod výpočtovým průměrem:                           10.80  mm   ",
-        "Poloměr zaoblení na vrcholu drážky:                                1.00  mm   ",
-        "Poloměr zaoblení u paty drážky:                                    1.60  mm   ",
-        "Otáčky hnací řemenice:                                          1450.0   1/min",
-        "Otáčky hnané řemenice:                                          1035.7   1/min",
-        "Převodový poměr:                                                   1.400      ",
-        "Úhel opásání malé řemenice:                                      172.6   °    ",
-        "Přesná vzdálenost os:                                            497.4   mm   ",
-        "Obvodová rychlost řemene:                                         12.15  m/s  ",
-        "Minimální posun řemenice pro napínání:                            88.0   mm   ",
-        "Minimální posun řemenice pro nasazování:                          32.0   mm   ",
-        "Výpočtová délka řemene předběžná:                               1605.2   mm   ",
-        "Výpočtová délka řemene normalizovaná:                           1600.0   mm   ",
-        "Výkon přenesený převodem:                                          6.262 kW   ",
-        "Rezerva pro přenesení požadovaného výkonu:                         4.4   %    ",
-        "",
-        "Požadovaný přenášený výkon <= výkon přenesený převodem",
-        "                                                             => VYHOVUJE      ",
-        "Vzdálenost os by měla být 268.8 až 768.0 mm",
-        "                                                             => VYHOVUJE      ",
-        "Pracovní předpětí (napínací síla) by měla být 741.4 až 988.5 N",
-    };
+    const ReportLines& ocekavane = kZpravaPrikladu;
     const ReportLines radky = Vytiskni(ZadaniRemenu{}).radky;
     ASSERT_EQ(radky.size(), ocekavane.size());
     for (size_t k = 0; k < radky.size(); ++k) EXPECT_EQ(radky[k], ocekavane[k]) << "line " << k + 1;
