@@ -3,10 +3,12 @@
 
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #ifdef __GLIBC__
@@ -111,6 +113,21 @@ void Obrazek::paintEvent(QPaintEvent*) {
         ++renders_;
     }
     p.drawPixmap(target.topLeft(), cache_);
+}
+
+QFrame* ObrazekVRamu(Obrazek* picture, QSize size, QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setLineWidth(1);
+    auto* l = new QVBoxLayout(f);
+    l->setContentsMargins(1, 1, 1, 1);
+    picture->setParent(f);
+    l->addWidget(picture);
+    f->setFixedSize(size);
+    picture->setFixedSize(size - QSize(2, 2));
+    picture->NastavRoztazeni(true);
+    return f;
 }
 
 void UvolniSkryteOkno(QWidget* window) {

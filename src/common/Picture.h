@@ -8,6 +8,8 @@
 
 class QSvgRenderer;
 
+class QFrame;
+
 namespace mervik {
 
 class Obrazek : public QWidget {
@@ -52,6 +54,10 @@ private:
     QSizeF cacheSize_;
     int renders_ = 0;
 };
+
+// A picture stretched to fill a sunken frame, the frame one pixel round it;
+// size is the frame's.
+QFrame* ObrazekVRamu(Obrazek* picture, QSize size, QWidget* parent);
 
 // Gives back what a hidden top-level window holds for painting beyond its
 // controls: the backing store, an image of the whole window that Qt keeps

@@ -3,7 +3,6 @@
 
 #include "common/Picture.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,17 +21,9 @@ TFautor::TFautor(QWidget* parent) : InformacniOkno("Fautor", u("O autorovi"), 9,
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
 
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(QFrame::Sunken);
-    auto* fl = new QVBoxLayout(frame);
-    fl->setContentsMargins(1, 1, 1, 1);
-    Image1 = new Obrazek(QString(), frame);
+    Image1 = new Obrazek(QString(), this);
     Image1->setObjectName("Image1");
-    Image1->setFixedSize(65, 78);
-    Image1->NastavRoztazeni(true);
-    fl->addWidget(Image1);
-    row->addWidget(frame, 0, Qt::AlignTop);
+    row->addWidget(ObrazekVRamu(Image1, QSize(67, 80), this), 0, Qt::AlignTop);
 
     auto* text = new QVBoxLayout;
     text->setSpacing(4);

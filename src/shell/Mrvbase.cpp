@@ -35,20 +35,6 @@ namespace mervik {
 namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-QFrame* pictureFrame(QWidget* parent, Obrazek* picture, QSize size) {
-    auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::Panel);
-    f->setFrameShadow(QFrame::Sunken);
-    f->setLineWidth(1);
-    auto* l = new QVBoxLayout(f);
-    l->setContentsMargins(1, 1, 1, 1);
-    l->addWidget(picture);
-    f->setFixedSize(size);
-    picture->setFixedSize(size - QSize(2, 2));
-    picture->NastavRoztazeni(true);
-    return f;
-}
-
 // A window's frame is known only once it has been shown, so Qt puts the
 // first showing's client area, not its frame, where the window was moved:
 // the first opening would land a caption higher than the later ones. At
@@ -117,8 +103,8 @@ TFmrvbase::TFmrvbase(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Cus
     Image2->setObjectName("Image2");
     Image1 = new Obrazek(":/banner.svg", Panel1);
     Image1->setObjectName("Image1");
-    pl->addWidget(pictureFrame(Panel1, Image2, QSize(65, 78)));
-    pl->addWidget(pictureFrame(Panel1, Image1, QSize(257, 78)));
+    pl->addWidget(ObrazekVRamu(Image2, QSize(65, 78), Panel1));
+    pl->addWidget(ObrazekVRamu(Image1, QSize(257, 78), Panel1));
     pl->addStretch();
     v->addWidget(Panel1);
 

@@ -3,7 +3,6 @@
 
 #include "common/Picture.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,17 +18,9 @@ TFprogr::TFprogr(QWidget* parent) : InformacniOkno("Fprogr", u("O programu"), 8,
     v->setContentsMargins(12, 12, 12, 12);
     v->setSpacing(10);
 
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(QFrame::Sunken);
-    auto* fl = new QVBoxLayout(frame);
-    fl->setContentsMargins(1, 1, 1, 1);
-    Image1 = new Obrazek(QString(), frame);
+    Image1 = new Obrazek(QString(), this);
     Image1->setObjectName("Image1");
-    Image1->setFixedSize(257, 78);
-    Image1->NastavRoztazeni(true);
-    fl->addWidget(Image1);
-    v->addWidget(frame, 0, Qt::AlignHCenter);
+    v->addWidget(ObrazekVRamu(Image1, QSize(259, 80), this), 0, Qt::AlignHCenter);
 
     auto* vice = new QLabel(u("Více se dozvíte po stisku klávesy F1"), this);
     vice->setObjectName("Vice");
